@@ -1,0 +1,105 @@
+#pragma once
+// The frame loop and the services every scene object uses: time, input,
+// random numbers, tweens, routines, the main-thread queue and the current
+// scene. One frame, in this order:
+//   1. main-thread work posted since the last frame
+//   2. input sampled (pointer events queued since the last frame), then the
+//      input processors (the UI's button handling)
+//   3. Start of behaviours that have not started
+//   4. fixed steps at 50 Hz from an accumulator: fixed tweens, FixedUpdate
+//   5. Update of behaviours (the game controller runs the systems here)
+//   6. routines and delayed calls that are due
+//   7. normal tweens
+//   8. LateUpdate of behaviours
+//   9. deferred destroys
+//  10. render (when a renderer is attached)
+//  11. routines waiting for the end of the frame
+//  12. a scene load requested during the frame
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/random.h"
+#include "engine/core/routines.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_manager.h"
+
+namespace redline {
+
+struct EngineConfig {
+  bool headless = true;
+  std::uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine. Exactly one exists at a time.
+  static Engine& Instance();
+  static bool HasInstance();
+
+  const EngineConfig& config() const { return config_; }
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  tween::TweenManager& tweens() { return tweens_; }
+  RoutineRunner& routines() { return routines_; }
+  MainThreadQueue& mainThread() { return MainThreadQueue::Global(); }
+  // Game time in double precision (what routines and delayed calls count in).
+  double clock() const { return clock_; }
+  Scene& scene() { return *scene_; }
+  bool HasScene() const { return scene_ != nullptr; }
+
+  // Replaces the current scene with a new one built by `build`. Requested
+  // during a frame, the switch happens at the end of that frame; outside a
+  // frame, at once.
+  void LoadScene(std::string name, std::function<void(Scene&)> build);
+
+  // Runs one frame of `deltaTime` seconds (unscaled).
+  void Frame(float deltaTime);
+
+  // Hooks for the platform layer.
+  std::vector<std::function<void()>> inputProcessors;
+  std::function<void()> render;
+
+  // Global audio pause (the sound button mutes through it).
+  bool audioPaused = false;
+
+ private:
+  void SwitchScene();
+
+  EngineConfig config_;
+  Time time_;
+  Input input_;
+  Random random_;
+  tween::TweenManager tweens_;
+  RoutineRunner routines_;
+  std::unique_ptr<Scene> scene_;
+  std::string pendingSceneName_;
+  std::function<void(Scene&)> pendingScene_;
+  double clock_ = 0.0;  // game time in double, so long sessions do not drift
+  double unscaledClock_ = 0.0;
+  double fixedAccumulator_ = 0.0;
+  bool inFrame_ = false;
+};
+
+// Shortcuts for game code.
+inline Time& GameTime() { return Engine::Instance().time(); }
+inline Input& GameInput() { return Engine::Instance().input(); }
+
+// Routines and delayed calls owned by a component: they end with it.
+RoutineId StartRoutine(Component& owner, Routine routine);
+RoutineId Invoke(Component& owner, std::function<void()> action, float delay, float repeatRate = 0.0f);
+void CancelInvoke(Component& owner);
+void StopAllRoutines(Component& owner);
+
+}  // namespace redline

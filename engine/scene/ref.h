@@ -1,0 +1,48 @@
+#pragma once
+// Weak references to scene objects and components. A reference knows when its
+// object is gone: it then reads as empty, and using it anyway raises a
+// MissingReferenceError (which the frame loop reports like any engine error).
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace redline {
+
+class MissingReferenceError : public std::runtime_error {
+ public:
+  explicit MissingReferenceError(const std::string& what) : std::runtime_error(what) {}
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(const std::shared_ptr<T>& object) : ptr_(object) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+
+  // The object, or nullptr when the reference is empty or its object is gone.
+  T* get() const { return ptr_.lock().get(); }
+  explicit operator bool() const { return !ptr_.expired(); }
+  bool IsEmpty() const { return ptr_.expired(); }
+
+  T* operator->() const { return &Deref(); }
+  T& operator*() const { return Deref(); }
+
+  bool operator==(const Ref& other) const { return get() == other.get(); }
+  bool operator==(const T* other) const { return get() == other; }
+
+  const std::weak_ptr<T>& weak() const { return ptr_; }
+  std::shared_ptr<T> lock() const { return ptr_.lock(); }
+
+ private:
+  T& Deref() const {
+    T* object = get();
+    if (!object) throw MissingReferenceError("the object of this reference has been destroyed or was never set");
+    return *object;
+  }
+  std::weak_ptr<T> ptr_;
+};
+
+}  // namespace redline

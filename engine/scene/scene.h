@@ -1,0 +1,83 @@
+#pragma once
+// A scene: the root objects, the behaviours in creation order, and the
+// deferred destroys. Destroy() never removes anything at once: objects go at
+// the end of the frame (or after their delay), so references taken during a
+// frame stay usable until the frame ends.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+namespace redline {
+
+class Scene {
+ public:
+  explicit Scene(std::string name = "Scene");
+  ~Scene();  // destroys every object, calling OnDisable/OnDestroy
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Deep copy of `original` with its components and children, placed under
+  // `parent` (nullptr: a root) with the original's local transform values.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+  void Destroy(GameObject& object, float delaySeconds = 0.0f);
+  void Destroy(Component& component, float delaySeconds = 0.0f);
+
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  // The first object with this name, depth first over the roots, or nullptr.
+  GameObject* Find(std::string_view name, bool includeInactive = true) const;
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const {
+    for (const auto& root : roots_)
+      if (T* found = root->template GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const {
+    std::vector<T*> all;
+    for (const auto& root : roots_)
+      for (T* found : root->template GetComponentsInChildren<T>(includeInactive)) all.push_back(found);
+    return all;
+  }
+
+  // Frame steps, called by the engine's frame loop. Errors thrown by a
+  // behaviour are reported to the log and do not stop the other behaviours.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  // Carries out destroys whose delay has run out; `deltaTime` counts delays down.
+  void ProcessDestroys(float deltaTime);
+
+  // Run `step` and report what it throws as an engine error naming `source`.
+  static void Guarded(const std::string& source, const std::function<void()>& step);
+
+ private:
+  friend class GameObject;
+  struct PendingDestroy {
+    std::weak_ptr<GameObject> object;
+    std::weak_ptr<Component> component;
+    float delay;
+  };
+  void Register(GameObject& owner, const std::shared_ptr<Component>& component);
+  void Activate(Behaviour& behaviour);
+  void Deactivate(Behaviour& behaviour);
+  void DestroyNow(GameObject& object);
+  void DestroyBehaviour(Behaviour& behaviour);
+  template <class Step>
+  void ForEachLiveBehaviour(Step step);
+
+  std::string name_;
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
+  std::vector<PendingDestroy> pendingDestroys_;
+  bool tearingDown_ = false;
+};
+
+}  // namespace redline

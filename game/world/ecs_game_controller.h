@@ -1,0 +1,61 @@
+#pragma once
+// Owns the game's entity world and its three system groups. At its start it
+// installs the designer's settings, creates the world, announces it, turns
+// the provider objects into entities, adds the game systems in their fixed
+// order and initialises the groups; then it runs `systems` every frame,
+// `lateSystems` after the frame's updates and `fixedSystems` at each fixed
+// step, until DestroySystems() or its object's destruction.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ecs/ecs.h"
+#include "engine/scene/behaviour.h"
+#include "game/world/game_settings.h"
+#include "game/world/system_schedule.h"
+
+namespace redline {
+
+class SceneConversionSystem;
+
+class ECSGameController : public BehaviourOf<ECSGameController> {
+ public:
+  GameSettings gameSettings;
+
+  std::unique_ptr<EcsWorld> world;
+  std::unique_ptr<EcsSystems> systems;
+  std::unique_ptr<EcsSystems> lateSystems;
+  std::unique_ptr<EcsSystems> fixedSystems;
+  bool isSystemsStopped = false;
+
+  // Where AddSystems() takes the game systems from. Tests put their own here.
+  std::function<std::vector<ScheduledSystem>()> makeSystems = MakeGameSystems;
+
+  ECSGameController() = default;
+  // A copy of a controller is a fresh controller with the same settings.
+  ECSGameController(const ECSGameController& other);
+
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+  // Ends the world: destroys the three groups, then the world, and stops the
+  // per-frame steps. Nothing in the game calls it.
+  void DestroySystems();
+
+  void AddSystems();
+  // Kept for the shape of the controller; they add nothing and are not called.
+  void AddLateSystems() {}
+  void AddFixedSystems() {}
+  void AddOneFrames() {}
+
+  SceneConversionSystem* conversion() const { return conversion_; }
+
+ private:
+  void EndWorld();
+  SceneConversionSystem* conversion_ = nullptr;
+};
+
+}  // namespace redline

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+
+namespace redline {
+namespace {
+
+std::vector<std::string> calls;
+std::string nextTag;  // Awake runs inside AddComponent, so the tag is set before
+
+struct Recorder : BehaviourOf<Recorder> {
+  std::string tag = nextTag;
+  bool throwInUpdate = false;
+  void Awake() override { calls.push_back(tag + ".Awake"); }
+  void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+  void Start() override { calls.push_back(tag + ".Start"); }
+  void Update() override {
+    calls.push_back(tag + ".Update");
+    if (throwInUpdate) throw std::runtime_error("broken scene data");
+  }
+  void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+};
+
+Recorder& Add(GameObject& object, std::string tag) {
+  nextTag = std::move(tag);
+  return object.AddComponent<Recorder>();
+}
+
+class BehaviourLifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { calls.clear(); }
+  void Frame(Scene& scene) {
+    scene.RunStarts();
+    scene.RunUpdate();
+    scene.ProcessDestroys(1.0f / 60);
+  }
+};
+
+TEST_F(BehaviourLifecycle, StepsRunInCreationOrder) {
+  Scene scene;
+  GameObject& first = scene.CreateObject("first");
+  GameObject& second = scene.CreateObject("second");
+  // Awake and OnEnable run as the component is added to an active object.
+  Add(second, "b");
+  Add(first, "a");
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable"}));
+  calls.clear();
+  Frame(scene);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.Start", "a.Start", "b.Update", "a.Update"}));
+}
+
+TEST_F(BehaviourLifecycle, InactiveObjectAwakensWhenActivated) {
+  Scene scene;
+  GameObject& object = scene.CreateObject("o");
+  object.SetActive(false);
+  Add(object, "r");
+  EXPECT_TRUE(calls.empty());
+  Frame(scene);
+  EXPECT_TRUE(calls.empty());  // no Start or Update while inactive
+  object.SetActive(true);
+  Frame(scene);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+  calls.clear();
+  object.SetActive(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(BehaviourLifecycle, DestroyRunsDisableThenDestroyOnce) {
+  Scene scene;
+  GameObject& object = scene.CreateObject("o");
+  Add(object, "r");
+  calls.clear();
+  scene.Destroy(object);
+  scene.Destroy(object);  // twice in one frame: still destroyed once
+  scene.ProcessDestroys(0.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(BehaviourLifecycle, BehaviourAddedDuringUpdateStartsNextFrame) {
+  struct Spawner : BehaviourOf<Spawner> {
+    void Update() override {
+      if (!spawned) Add(gameObject().scene().CreateObject("spawned"), "late");
+      spawned = true;
+    }
+    bool spawned = false;
+  };
+  Scene scene;
+  scene.CreateObject("spawner").AddComponent<Spawner>();
+  Frame(scene);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+  calls.clear();
+  Frame(scene);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "late.Update"}));
+}
+
+TEST_F(BehaviourLifecycle, AnErrorIsReportedAndOtherBehavioursStillRun) {
+  Scene scene;
+  Add(scene.CreateObject("broken"), "x").throwInUpdate = true;
+  Add(scene.CreateObject("fine"), "y");
+  log::Capture capture;
+  Frame(scene);
+  EXPECT_TRUE(capture.Contains("broken: broken scene data"));
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "y.Update"), calls.end());
+}
+
+TEST_F(BehaviourLifecycle, SceneTeardownDestroysEverything) {
+  {
+    Scene scene;
+    Add(scene.CreateObject("a"), "a");
+    Add(scene.CreateObject("a").CreateChild("b"), "b");
+    calls.clear();
+  }
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.OnDestroy"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "b.OnDestroy"), 1);
+}
+
+}  // namespace
+}  // namespace redline

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/runtime/engine.h"
+
+namespace redline {
+namespace {
+
+std::vector<std::string> trace;
+
+struct Tracer : BehaviourOf<Tracer> {
+  void Start() override { trace.push_back("Start"); }
+  void FixedUpdate() override { trace.push_back("Fixed"); }
+  void Update() override {
+    trace.push_back("Update");
+    if (!scheduled) {
+      scheduled = true;
+      Invoke(*this, [] { trace.push_back("Delayed"); }, 0.0f);
+      auto& engine = Engine::Instance();
+      float value = 0.0f;
+      engine.tweens()
+          .To([] { return 0.0f; }, [](float) { trace.push_back("Tween"); }, 1.0f, 10.0f)
+          .SetTarget(this, weak_from_this());
+      (void)value;
+    }
+  }
+  void LateUpdate() override { trace.push_back("Late"); }
+  void OnDestroy() override { trace.push_back("Destroyed"); }
+  bool scheduled = false;
+};
+
+TEST(FrameLoop, StepsRunInTheDocumentedOrder) {
+  trace.clear();
+  Engine engine;
+  engine.LoadScene("test", [](Scene& scene) { scene.CreateObject("tracer").AddComponent<Tracer>(); });
+  engine.render = [] { trace.push_back("Render"); };
+  engine.Frame(0.02f);  // exactly one fixed step
+  const std::vector<std::string> expected{"Start", "Fixed", "Update", "Delayed", "Tween", "Late", "Render"};
+  EXPECT_EQ(trace, expected);
+}
+
+TEST(FrameLoop, FixedStepsFollowTheAccumulator) {
+  trace.clear();
+  Engine engine;
+  engine.LoadScene("test", [](Scene& scene) { scene.CreateObject("tracer").AddComponent<Tracer>(); });
+  int fixedSteps = 0;
+  for (int frame = 0; frame < 60; ++frame) engine.Frame(1.0f / 60);
+  for (const auto& entry : trace) fixedSteps += entry == "Fixed" ? 1 : 0;
+  EXPECT_EQ(fixedSteps, 50);  // one second at 50 Hz
+  EXPECT_NEAR(engine.time().time, 1.0f, 1e-5f);
+  EXPECT_EQ(engine.time().frameCount, 60);
+}
+
+TEST(FrameLoop, SceneLoadedDuringAFrameSwitchesAtItsEnd) {
+  trace.clear();
+  Engine engine;
+  engine.LoadScene("first", [](Scene& scene) { scene.CreateObject("tracer").AddComponent<Tracer>(); });
+  engine.Frame(1.0f / 60);
+  struct Loader : BehaviourOf<Loader> {
+    void Update() override {
+      Engine::Instance().LoadScene("second", [](Scene& s) { s.CreateObject("empty"); });
+    }
+  };
+  engine.scene().CreateObject("loader").AddComponent<Loader>();
+  trace.clear();
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(engine.scene().name(), "second");
+  EXPECT_EQ(trace.back(), "Destroyed");
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "Late"), trace.end());  // the old scene finished its frame
+}
+
+TEST(FrameLoop, MainThreadWorkRunsAtTheStartOfTheNextFrame) {
+  Engine engine;
+  engine.LoadScene("s", [](Scene&) {});
+  std::vector<int> order;
+  std::thread worker([&] { engine.mainThread().Post([&] { order.push_back(1); }); });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(order, std::vector<int>{1});
+}
+
+TEST(FrameLoop, OnlyOneEngineAtATime) {
+  Engine engine;
+  EXPECT_THROW(Engine second, std::logic_error);
+}
+
+}  // namespace
+}  // namespace redline
