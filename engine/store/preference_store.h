@@ -5,6 +5,7 @@
 // opened or read is reported with its path and cause and never overwritten.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class PreferenceStore {
   int GetInt(std::string_view key, int defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   bool HasKey(std::string_view key) const;
+  // The stored value in its printed form (an integer in decimal, or the text),
+  // or nothing when the key is unset. Used by automation scripts.
+  std::optional<std::string> Describe(std::string_view key) const;
 
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
@@ -55,10 +59,17 @@ class PreferenceStore {
 
   // The underlying connection, for other tables kept in the same save file
   // (the analytics event log). Callers must not change the preferences table.
+  // The connection is opened with SQLITE_OPEN_FULLMUTEX, so another thread may
+  // use it for its own statements; the store's own methods stay on the main
+  // thread. A transaction left open here makes the setters throw, since their
+  // values would not be committed on return.
   sqlite3* Connection() const { return db_; }
 
  private:
   PreferenceStore(std::filesystem::path file, sqlite3* db);
+  // Throws when a write would join a transaction left open on the shared
+  // connection (no key: DeleteAll).
+  void CheckCommitsAlone(std::optional<std::string_view> key) const;
   std::filesystem::path file_;
   sqlite3* db_;
   struct Statements;

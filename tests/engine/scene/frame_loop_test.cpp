@@ -90,3 +90,37 @@ TEST(FrameLoop, OnlyOneEngineAtATime) {
 
 }  // namespace
 }  // namespace redline
+
+#include "engine/runtime/scene_tweens.h"
+
+namespace redline {
+namespace {
+
+TEST(SceneTweens, StopQuietlyWhenTheirObjectIsDestroyed) {
+  Engine engine;
+  engine.LoadScene("s", [](Scene&) {});
+  GameObject& object = engine.scene().CreateObject("mover");
+  int completions = 0;
+  DOLocalMove(object.transform(), {10, 0, 0}, 1.0f).SetEase(tween::Ease::Linear).OnComplete([&] { ++completions; });
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
+  EXPECT_NEAR(object.transform().localPosition.x, 5.0f, 0.01f);
+  engine.scene().Destroy(object);
+  for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);  // must not touch the freed transform (ASan)
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+TEST(SceneTweens, KillAndCompleteByTransform) {
+  Engine engine;
+  engine.LoadScene("s", [](Scene&) {});
+  Transform& t = engine.scene().CreateObject("o").transform();
+  DOScale(t, Vector3(2.0f), 1.0f);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(DOComplete(t), 1);
+  EXPECT_EQ(t.localScale, Vector3(2.0f));
+  DOPunchScale(t, Vector3(0.5f), 0.3f);
+  EXPECT_EQ(DOKill(t), 1);
+}
+
+}  // namespace
+}  // namespace redline

@@ -1,0 +1,35 @@
+#pragma once
+// The designer's balance record: prices, prizes, race times and unlock pace.
+// The member initialisers are the built-in defaults; the shipped asset
+// (assets/GameSettings.json, see game_settings_loader.h) supplies the full lists.
+#include <vector>
+
+namespace redline {
+
+struct GameSettings {
+  static constexpr int kLevelCount = 6;  // "LEVEL" runs 0 to 5
+  static constexpr int kBikeCount = 6;
+  static constexpr int kTuningPartCount = 10;
+  static constexpr int kUpgradeTypeCount = 6;
+
+  int startMoney = 100000;
+  int startBonusMoney = 400;
+  int moneyForWin = 500;
+  int moneyAddedPerWin = 400;
+  float startMoneyEarnTimer = 0.5f;
+  float moneyEarnTimer = 0.1f;
+  std::vector<int> startCost{100, 150, 200, 0, 0, 0};
+  std::vector<float> cof{1.1f, 1.2f, 1.3f, 0.0f, 0.0f, 0.0f};
+  std::vector<float> cofPerLevel{1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f};
+  std::vector<int> tuningStartCost{100, 150, 200, 250, 300, 350, 400, 450, 500, 550};
+  std::vector<float> tuningCof{1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f};
+  std::vector<int> tuningIncomeMoney{10, 20, 30, 40, 50};
+  std::vector<int> upgradesNeedToWin{11, 20, 40};
+  std::vector<int> upgradesNeedPerLevel{0, 3, 6, 9, 12};
+  std::vector<int> raceTime{13, 10, 8, 7, 5};
+  int winsToOpen = 5;
+
+  bool operator==(const GameSettings&) const = default;
+};
+
+}  // namespace redline

@@ -1,0 +1,32 @@
+#pragma once
+// Reads the designer's GameSettings record from its JSON asset and checks that
+// every list is long enough for the indexes the game reaches.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/world/game_settings.h"
+
+namespace redline {
+
+// A settings asset the game cannot use. what() names the source, the field
+// and what it needs.
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A field missing from the text keeps its built-in default; an unknown field
+// is logged as a warning and ignored. Throws SettingsError for invalid JSON,
+// a wrong type, a negative value, winsToOpen < 1 or a list of the wrong length.
+GameSettings LoadGameSettings(std::string_view jsonText, std::string_view sourceName);
+
+// LoadGameSettings on the asset "GameSettings.json"; a missing or unreadable
+// file is a SettingsError naming the path and the cause.
+GameSettings LoadGameSettingsAsset();
+
+// The checks LoadGameSettings applies after reading: no negative values,
+// winsToOpen >= 1 and every list of the length the game indexes with.
+void ValidateGameSettings(const GameSettings& settings, std::string_view sourceName);
+
+}  // namespace redline

@@ -1,0 +1,163 @@
+// Files that are not a usable store are refused with their path and cause,
+// and left exactly as they were.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+#include "engine/store/preference_store.h"
+#include "tests/engine/store/temp_store_dir.h"
+
+namespace redline {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempStoreDir;
+using testing::WriteBytes;
+
+void RunSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A real store with enough in it to span several pages.
+std::string StoreBytes(const TempStoreDir& dir) {
+  std::filesystem::path file = dir.File("real.db");
+  {
+    auto store = PreferenceStore::Open(file);
+    for (int i = 0; i < 200; ++i) store->SetString("Bike_" + std::to_string(i), std::string(100, 'u'));
+  }
+  return ReadBytes(file);
+}
+
+struct BadFile {
+  const char* name;
+  std::function<void(const TempStoreDir&, const std::filesystem::path&)> make;
+  const char* cause;
+};
+
+void PrintTo(const BadFile& badFile, std::ostream* out) {
+  *out << badFile.name;
+}
+
+std::vector<BadFile> BadFiles() {
+  return {
+      {"Garbage",
+       [](const TempStoreDir&, const std::filesystem::path& file) {
+         std::mt19937 random(7);
+         std::string bytes(8192, '\0');
+         for (char& byte : bytes) byte = static_cast<char>(random());
+         WriteBytes(file, bytes);
+       },
+       "file is not a database"},
+      {"TextFile",
+       [](const TempStoreDir&, const std::filesystem::path& file) {
+         WriteBytes(file, "MONEY=100\nBIKE=2\n");
+       },
+       "file is not a database"},
+      {"TruncatedInsideTheHeader",
+       [](const TempStoreDir& dir, const std::filesystem::path& file) {
+         WriteBytes(file, StoreBytes(dir).substr(0, 60));
+       },
+       "malformed"},
+      {"TruncatedAfterTheFirstPage",
+       [](const TempStoreDir& dir, const std::filesystem::path& file) {
+         WriteBytes(file, StoreBytes(dir).substr(0, 4096));
+       },
+       "malformed"},
+      {"SomeoneElsesDatabase",
+       [](const TempStoreDir&, const std::filesystem::path& file) {
+         RunSql(file, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+       },
+       "not a preference store"},
+      {"SomeoneElsesWalDatabase",
+       [](const TempStoreDir&, const std::filesystem::path& file) {
+         RunSql(
+             file,
+             "PRAGMA journal_mode = WAL; CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('a');");
+       },
+       "not a preference store"},
+      {"SomeoneElsesPreferencesTable",
+       [](const TempStoreDir&, const std::filesystem::path& file) {
+         RunSql(file, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value BLOB);");
+       },
+       "not a preference store"},
+      {"NewerSchemaVersion",
+       [](const TempStoreDir&, const std::filesystem::path& file) {
+         {
+           auto store = PreferenceStore::Open(file);
+           store->SetInt("MONEY", 1);
+         }
+         RunSql(file, "PRAGMA user_version = 99;");
+       },
+       "schema version 99 is newer"},
+  };
+}
+
+class StoreOpenRefusalTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(StoreOpenRefusalTest, RefusesNamingFileAndCauseAndLeavesItUntouched) {
+  TempStoreDir dir;
+  std::filesystem::path file = dir.File("prefs.db");
+  GetParam().make(dir, file);
+  std::string before = ReadBytes(file);
+  ASSERT_FALSE(before.empty());
+
+  try {
+    PreferenceStore::Open(file);
+    FAIL() << "Open should refuse this file";
+  } catch (const StoreError& error) {
+    std::string message = error.what();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().cause), std::string::npos) << message;
+    EXPECT_EQ(error.file(), file);
+  }
+
+  EXPECT_EQ(ReadBytes(file), before) << "the refused file was changed";
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    EXPECT_FALSE(std::filesystem::exists(file.string() + suffix)) << suffix << " left behind";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreOpenRefusalTest, ::testing::ValuesIn(BadFiles()),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(StoreOpenRefusal, UnreadableFileIsRefusedWithTheOsCause) {
+  TempStoreDir dir;
+  std::filesystem::path file = dir.File("prefs.db");
+  { PreferenceStore::Open(file)->SetInt("MONEY", 1); }
+  std::string before = ReadBytes(file);
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  if (!ReadBytes(file).empty()) GTEST_SKIP() << "this user reads files regardless of permissions (root)";
+
+  try {
+    PreferenceStore::Open(file);
+    FAIL() << "Open should refuse an unreadable file";
+  } catch (const StoreError& error) {
+    std::string message = error.what();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+  }
+  chmod(file.c_str(), 0600);
+  EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST(StoreOpenRefusal, DirectoryIsRefused) {
+  TempStoreDir dir;
+  try {
+    PreferenceStore::Open(dir.path());
+    FAIL() << "Open should refuse a directory";
+  } catch (const StoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("is a directory"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace redline
