@@ -1,0 +1,193 @@
+#include "engine/tween/sequence_node.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace redline::tween::detail {
+namespace {
+
+void CheckTime(std::string_view operation, std::string_view what, float value) {
+  if (!(value >= 0.0f)) {
+    throw std::invalid_argument("Sequence::" + std::string(operation) + ": " + std::string(what) + " " +
+                                std::to_string(value) + " must be zero or more");
+  }
+}
+
+}  // namespace
+
+SequenceNode::SequenceNode() : Node(Kind::Sequence, 0.0f) {
+  config.ease = Ease::Linear;
+}
+
+void SequenceNode::CheckEditable(std::string_view operation) const {
+  const std::string prefix = "Sequence::" + std::string(operation) + ": ";
+  if (IsKilled()) throw std::logic_error(prefix + "the sequence is no longer active");
+  if (IsStarted()) throw std::logic_error(prefix + "the sequence has already started playing");
+  if (IsNested())
+    throw std::logic_error(prefix + "the sequence is nested in another sequence; build it first");
+}
+
+void SequenceNode::Add(std::string_view operation, float atTime, std::shared_ptr<Node> child) {
+  CheckEditable(operation);
+  CheckTime(operation, "time", atTime);
+  const std::string prefix = "Sequence::" + std::string(operation) + ": ";
+  if (!child || child->IsKilled()) throw std::invalid_argument(prefix + "the tween is no longer active");
+  if (child.get() == this) throw std::invalid_argument(prefix + "a sequence cannot contain itself");
+  if (child->IsNested()) throw std::invalid_argument(prefix + "the tween is already in a sequence");
+  if (child->IsStarted()) throw std::invalid_argument(prefix + "the tween has already started playing");
+  if (child->config.loops < 0)
+    throw std::invalid_argument(prefix + "a tween with endless loops cannot be nested");
+  // The child's delay becomes part of its place on the timeline.
+  atTime += child->config.delay;
+  child->config.delay = 0.0f;
+  child->SetParent(this);
+  lastInsertStart_ = atTime;
+  SetLoopDuration(std::max(LoopDuration(), atTime + child->FullDuration()));
+  items_.push_back(Item{atTime, std::move(child), {}});
+}
+
+void SequenceNode::Append(std::shared_ptr<Node> child) {
+  Add("Append", LoopDuration(), std::move(child));
+}
+void SequenceNode::Join(std::shared_ptr<Node> child) {
+  Add("Join", lastInsertStart_, std::move(child));
+}
+void SequenceNode::Insert(float atTime, std::shared_ptr<Node> child) {
+  Add("Insert", atTime, std::move(child));
+}
+
+void SequenceNode::AppendInterval(float interval) {
+  CheckEditable("AppendInterval");
+  CheckTime("AppendInterval", "interval", interval);
+  SetLoopDuration(LoopDuration() + interval);
+}
+
+void SequenceNode::PrependInterval(float interval) {
+  CheckEditable("PrependInterval");
+  CheckTime("PrependInterval", "interval", interval);
+  for (Item& item : items_) item.start += interval;
+  lastInsertStart_ += interval;
+  SetLoopDuration(LoopDuration() + interval);
+}
+
+void SequenceNode::AppendCallback(std::function<void()> callback) {
+  InsertCallback(LoopDuration(), std::move(callback));
+}
+
+void SequenceNode::InsertCallback(float atTime, std::function<void()> callback) {
+  CheckEditable("InsertCallback");
+  CheckTime("InsertCallback", "time", atTime);
+  if (!callback) throw std::invalid_argument("Sequence::InsertCallback: the callback is empty");
+  SetLoopDuration(std::max(LoopDuration(), atTime));
+  items_.push_back(Item{atTime, nullptr, std::move(callback)});
+}
+
+void SequenceNode::Startup() {
+  // Equal start times keep the order in which they were added.
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const Item& a, const Item& b) { return a.start < b.start; });
+  position_ = -1.0f;
+  interruptedAt_ = -1;
+}
+
+void SequenceNode::Render(int loop, float loopPos, bool withCallbacks) {
+  const float duration = LoopDuration();
+  float inner = loopPos;
+  if (config.loopType == LoopType::Yoyo && loop % 2 == 1) inner = duration - loopPos;
+  if (config.ease != Ease::Linear && duration > 0.0f) {
+    inner = duration * std::clamp(Evaluate(config.ease, inner / duration), 0.0f, 1.0f);
+  }
+  Sweep(inner, withCallbacks);
+}
+
+void SequenceNode::EnterLoop(bool forward) {
+  if (config.loopType != LoopType::Restart) return;  // Yoyo turns around where it is
+  // Restart: put every child back to its start, silently, then begin a
+  // fresh pass (or, going backwards, the reverse).
+  if (forward) {
+    Sweep(0.0f, false);
+    position_ = -1.0f;
+    interruptedAt_ = -1;
+  } else {
+    Sweep(LoopDuration(), false);
+    position_ = LoopDuration() + 1.0f;
+    interruptedAt_ = -1;
+  }
+}
+
+void SequenceNode::KillChildren() {
+  for (Item& item : items_) {
+    if (item.child) item.child->Kill();
+  }
+}
+
+float SequenceNode::LocalTime(const Item& item, float sequenceTime) {
+  const float full = item.child->FullDuration();
+  if (sequenceTime >= item.start + full) return full;  // exact end, whatever the rounding
+  return std::max(0.0f, sequenceTime - item.start);
+}
+
+void SequenceNode::Sweep(float to, bool withCallbacks) {
+  const float from = position_;
+  if (to > from) {
+    SweepForward(from, to, withCallbacks);
+  } else if (to < from) {
+    SweepBackward(from, to, withCallbacks);
+  }
+}
+
+void SequenceNode::SweepForward(float from, float to, bool withCallbacks) {
+  const int resumeAfter = interruptedAt_;
+  interruptedAt_ = -1;
+  for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+    const Item& item = items_[i];
+    if (item.callback) {
+      const bool ahead = from < item.start || (from == item.start && resumeAfter >= 0 && i > resumeAfter);
+      if (ahead && item.start <= to) {
+        // Recorded first: a callback that completes this sequence restarts
+        // the sweep from here and must not fire itself again.
+        position_ = item.start;
+        interruptedAt_ = i;
+        if (withCallbacks && !Fire(item.callback)) return;
+      }
+      continue;
+    }
+    if (item.child->IsKilled()) continue;
+    const float end = item.start + item.child->FullDuration();
+    if (to >= item.start && from <= end) {
+      item.child->GotoLocal(LocalTime(item, to), withCallbacks);
+      if (IsKilled()) return;
+    }
+  }
+  position_ = to;
+  interruptedAt_ = -1;
+}
+
+void SequenceNode::SweepBackward(float from, float to, bool withCallbacks) {
+  const int resumeBefore = interruptedAt_;
+  interruptedAt_ = -1;
+  for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
+    const Item& item = items_[i];
+    if (item.callback) {
+      const bool ahead = item.start < from || (item.start == from && resumeBefore >= 0 && i < resumeBefore);
+      if (ahead && to <= item.start) {
+        position_ = item.start;
+        interruptedAt_ = i;
+        if (withCallbacks && !Fire(item.callback)) return;
+      }
+      continue;
+    }
+    if (item.child->IsKilled()) continue;
+    const float end = item.start + item.child->FullDuration();
+    if (to <= end && from >= item.start) {
+      item.child->GotoLocal(LocalTime(item, to), withCallbacks);
+      if (IsKilled()) return;
+    }
+  }
+  position_ = to;
+  interruptedAt_ = -1;
+}
+
+}  // namespace redline::tween::detail

@@ -1,0 +1,168 @@
+#include "engine/tween/tween_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/tween/node.h"
+#include "engine/tween/property_tweens.h"
+#include "engine/tween/sequence_node.h"
+
+namespace redline::tween {
+namespace {
+
+template <class T>
+void CheckProperty(const char* operation, const Getter<T>& getter, const Setter<T>& setter, float duration) {
+  const std::string prefix = std::string("TweenManager::") + operation + ": ";
+  if (!getter) throw std::invalid_argument(prefix + "the getter is empty");
+  if (!setter) throw std::invalid_argument(prefix + "the setter is empty");
+  if (!(duration >= 0.0f)) {
+    throw std::invalid_argument(prefix + "duration " + std::to_string(duration) + " must be zero or more");
+  }
+}
+
+}  // namespace
+
+TweenManager::TweenManager() = default;
+TweenManager::~TweenManager() = default;
+
+template <class NodeT, class... Args>
+std::shared_ptr<NodeT> TweenManager::Add(Args&&... args) {
+  auto node = std::make_shared<NodeT>(std::forward<Args>(args)...);
+  nodes_.push_back(node);
+  return node;
+}
+
+void TweenManager::Update(UpdateType type, float dt) {
+  if (updating_) throw std::logic_error("TweenManager::Update: called from inside a tween callback");
+  if (!(dt >= 0.0f)) {
+    throw std::invalid_argument("TweenManager::Update: dt " + std::to_string(dt) + " must be zero or more");
+  }
+  updating_ = true;
+  // Indexed, and over the size at the start: callbacks may add tweens
+  // (which wait for the next Update) and the vector may reallocate.
+  const size_t count = nodes_.size();
+  try {
+    for (size_t i = 0; i < count; ++i) {
+      const std::shared_ptr<detail::Node> node = nodes_[i];  // kept alive while it runs
+      if (node->IsKilled() || node->IsNested() || node->config.updateType != type) continue;
+      node->UpdateRoot(dt);
+    }
+  } catch (...) {
+    updating_ = false;
+    throw;
+  }
+  updating_ = false;
+  Compact();
+}
+
+void TweenManager::Compact() {
+  if (updating_) return;
+  std::erase_if(
+      nodes_, [](const std::shared_ptr<detail::Node>& node) { return node->IsKilled() || node->IsNested(); });
+}
+
+Tween TweenManager::To(Getter<float> getter, Setter<float> setter, float end, float duration) {
+  CheckProperty("To", getter, setter, duration);
+  return Tween(Add<detail::LerpTween<float>>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween TweenManager::To(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration) {
+  CheckProperty("To", getter, setter, duration);
+  return Tween(Add<detail::LerpTween<Vector2>>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween TweenManager::To(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration) {
+  CheckProperty("To", getter, setter, duration);
+  return Tween(Add<detail::LerpTween<Vector3>>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween TweenManager::To(Getter<Vector4> getter, Setter<Vector4> setter, Vector4 end, float duration) {
+  CheckProperty("To", getter, setter, duration);
+  return Tween(Add<detail::LerpTween<Vector4>>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween TweenManager::To(Getter<Quaternion> getter, Setter<Quaternion> setter, Quaternion end, float duration) {
+  CheckProperty("To", getter, setter, duration);
+  return Tween(Add<detail::SlerpTween>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween TweenManager::RotateBy(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 eulerDegrees,
+                             float duration) {
+  CheckProperty("RotateBy", getter, setter, duration);
+  return Tween(Add<detail::RotateByTween>(std::move(getter), std::move(setter), eulerDegrees, duration));
+}
+
+Tween TweenManager::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration,
+                          int vibrato, float elasticity) {
+  CheckProperty("Punch", getter, setter, duration);
+  if (vibrato <= 0) {
+    throw std::invalid_argument("TweenManager::Punch: vibrato " + std::to_string(vibrato) +
+                                " must be 1 or more");
+  }
+  if (!(elasticity >= 0.0f && elasticity <= 1.0f)) {
+    throw std::invalid_argument("TweenManager::Punch: elasticity " + std::to_string(elasticity) +
+                                " must be between 0 and 1");
+  }
+  return Tween(
+      Add<detail::PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
+}
+
+tween::Sequence TweenManager::Sequence() {
+  return tween::Sequence(Add<detail::SequenceNode>());
+}
+
+Tween TweenManager::DelayedCall(float delay, std::function<void()> callback) {
+  if (!(delay >= 0.0f)) {
+    throw std::invalid_argument("TweenManager::DelayedCall: delay " + std::to_string(delay) +
+                                " must be zero or more");
+  }
+  if (!callback) throw std::invalid_argument("TweenManager::DelayedCall: the callback is empty");
+  auto node = Add<detail::SequenceNode>();
+  node->AppendInterval(delay);
+  node->AppendCallback(std::move(callback));
+  return Tween(node);
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+  int affected = 0;
+  const size_t count = nodes_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<detail::Node> node = nodes_[i];
+    if (node->IsKilled() || node->IsNested() || node->config.target != target) continue;
+    if (complete) node->Complete(true);
+    node->Kill();
+    ++affected;
+  }
+  Compact();
+  return affected;
+}
+
+int TweenManager::Complete(const void* target, bool withCallbacks) {
+  int affected = 0;
+  const size_t count = nodes_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<detail::Node> node = nodes_[i];
+    if (node->IsKilled() || node->IsNested() || node->config.target != target) continue;
+    if (node->Complete(withCallbacks)) ++affected;
+  }
+  Compact();
+  return affected;
+}
+
+void TweenManager::KillAll() {
+  const size_t count = nodes_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<detail::Node> node = nodes_[i];
+    if (!node->IsNested()) node->Kill();
+  }
+  Compact();
+}
+
+int TweenManager::ActiveCount() const {
+  return static_cast<int>(std::count_if(
+      nodes_.begin(), nodes_.end(), [](const auto& node) { return !node->IsKilled() && !node->IsNested(); }));
+}
+
+}  // namespace redline::tween
