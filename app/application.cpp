@@ -1,0 +1,110 @@
+#include "app/application.h"
+
+#include <chrono>
+#include <memory>
+#include <system_error>
+
+#include "app/data_directory.h"
+#include "app/exit_status.h"
+#include "app/headless_loop.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/standard_commands.h"
+#include "engine/core/log.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/preference_store.h"
+#include "game/scenes/game_scene.h"
+#include "game/world/game_settings_loader.h"
+
+namespace redline::app {
+namespace {
+
+// Uninstalls the store and closes the log file on every way out, after the
+// engine (whose scene may still write progress as it goes) is gone.
+struct ProcessServices {
+  std::unique_ptr<PreferenceStore> store;
+  ~ProcessServices() {
+    if (store) PreferenceStore::Install(nullptr);
+    log::SetFile({});
+  }
+};
+
+std::uint64_t ClockSeed() {
+  return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void PrintNotices(const Options& options, std::ostream& errors) {
+  if (!options.headless) errors << "redline: the game window is not built yet; running headless instead\n";
+  if (options.screenshot)
+    errors << "redline: no screenshot can be taken without a window; " << options.screenshot->string()
+           << " is not written\n";
+  if (options.cheats) errors << "redline: the cheat panel is not built yet; --cheats is ignored\n";
+}
+
+}  // namespace
+
+int RunApplication(const Options& options, std::ostream& out, std::ostream& errors) {
+  // Parse the script before touching anything, so a bad script changes no file.
+  std::optional<Script> script;
+  if (options.script) {
+    try {
+      script = LoadScript(*options.script, StandardCommands());
+    } catch (const ScriptError& error) {
+      errors << "redline: " << error.what() << '\n';
+      return kExitScriptError;
+    }
+  }
+  PrintNotices(options, errors);
+
+  std::filesystem::path dataDir;
+  if (options.dataDir) {
+    dataDir = *options.dataDir;
+  } else if (auto fallback = DefaultDataDirectory(ProcessEnvironment)) {
+    dataDir = *fallback;
+  } else {
+    errors << "redline: no data directory: pass --data-dir, or set XDG_DATA_HOME or HOME\n";
+    return kExitStartupError;
+  }
+  std::error_code failure;
+  std::filesystem::create_directories(dataDir, failure);
+  if (failure) {
+    errors << "redline: cannot create the data directory " << dataDir.string() << ": " << failure.message()
+           << '\n';
+    return kExitStartupError;
+  }
+
+  ProcessServices services;
+  try {
+    services.store = PreferenceStore::Open(dataDir / "save.db");
+  } catch (const StoreError& error) {
+    errors << "redline: cannot use the save file: " << error.what() << '\n';
+    return kExitStartupError;
+  }
+  PreferenceStore::Install(services.store.get());
+  log::SetFile(dataDir / "redline.log");
+
+  GameSettings settings;
+  try {
+    settings = LoadGameSettingsAsset();
+  } catch (const SettingsError& error) {
+    errors << "redline: " << error.what() << '\n';
+    return kExitStartupError;
+  }
+
+  Engine engine(EngineConfig{true, ResolveSeed(options, ClockSeed())});
+  engine.LoadScene("Game", [&settings](Scene& scene) { BuildGameScene(scene, settings); });
+
+  if (script) {
+    ScriptContext context(engine, out);
+    return RunScript(*script, context, errors);
+  }
+  StopOnSignals signals;
+  RealTimePacer pacer;
+  HeadlessLoopHooks hooks{[&signals] { return signals.Requested(); }, {}};
+  // With a frame count the run is a measurement or a smoke test: no pacing.
+  if (!options.frames) hooks.pace = [&pacer] { pacer.WaitForNextFrame(); };
+  RunHeadlessLoop(engine, options.frames, hooks);
+  return kExitOk;
+}
+
+}  // namespace redline::app

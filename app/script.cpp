@@ -1,0 +1,112 @@
+#include "app/script.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace redline::app {
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view StripComment(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || IsSpace(line[i - 1]))) return line.substr(0, i);
+  return line;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Splits on whitespace, remembering where each word starts.
+void SplitWords(std::string_view text, std::vector<std::string>& words, std::vector<std::size_t>& offsets) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i == text.size()) break;
+    const std::size_t start = i;
+    while (i < text.size() && !IsSpace(text[i])) ++i;
+    words.emplace_back(text.substr(start, i - start));
+    offsets.push_back(start);
+  }
+}
+
+std::string UsageOf(const CommandSpec& spec) {
+  return spec.usage.empty() ? spec.name : spec.name + " " + spec.usage;
+}
+
+ScriptStep ParseLine(std::string_view text, ScriptLocation where, const CommandRegistry& commands) {
+  std::vector<std::string> words;
+  std::vector<std::size_t> offsets;
+  SplitWords(text, words, offsets);
+
+  std::size_t nameWords = 0;
+  const CommandSpec* spec = commands.Find(words, nameWords);
+  if (spec == nullptr) throw ScriptError("unknown command", std::move(where));
+
+  CommandArgs args;
+  args.words.assign(words.begin() + long(nameWords), words.end());
+  if (!args.words.empty()) {
+    const std::size_t base = offsets[nameWords];
+    args.text = text.substr(base);
+    for (std::size_t i = nameWords; i < offsets.size(); ++i) args.offsets.push_back(offsets[i] - base);
+  }
+  if (spec->argCount != kAnyArgCount && args.words.size() != std::size_t(spec->argCount)) {
+    throw ScriptError(fmt::format("'{}' takes {} argument{}, got {} (usage: {})", spec->name, spec->argCount,
+                                  spec->argCount == 1 ? "" : "s", args.words.size(), UsageOf(*spec)),
+                      std::move(where));
+  }
+
+  ScriptStep step;
+  try {
+    step.action = spec->parse(args);
+  } catch (const ScriptError& error) {
+    throw ScriptError(error.cause(), std::move(where));
+  }
+  step.where = std::move(where);
+  step.command = spec->name;
+  step.args = std::move(args.words);
+  return step;
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text, std::string source, const CommandRegistry& commands) {
+  Script script;
+  script.source = std::move(source);
+  int lineNumber = 0;
+  while (!text.empty() || lineNumber == 0) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+
+    const std::string_view command = Trim(StripComment(line));
+    if (command.empty()) continue;
+    script.steps.push_back(
+        ParseLine(command, ScriptLocation{script.source, lineNumber, std::string(command)}, commands));
+  }
+  return script;
+}
+
+Script LoadScript(const std::filesystem::path& file, const CommandRegistry& commands) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored))
+    throw ScriptError(fmt::format("cannot read script {}: it is a directory", file.string()));
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(fmt::format("cannot read script {}: {}", file.string(), std::strerror(errno)));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw ScriptError(fmt::format("cannot read script {}: read failed", file.string()));
+  return ParseScript(text.str(), file.string(), commands);
+}
+
+}  // namespace redline::app

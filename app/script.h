@@ -1,0 +1,36 @@
+#pragma once
+// Automation scripts: one command per line. `#` at the start of a line or
+// after whitespace starts a comment that runs to the end of the line (so a
+// value such as "No#1" keeps its '#'); blank lines are skipped and leading and
+// trailing whitespace is ignored. The whole script is parsed before anything
+// runs, so a malformed line is reported without a single frame having run.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_registry.h"
+#include "app/script_error.h"
+
+namespace redline::app {
+
+struct ScriptStep {
+  ScriptLocation where;
+  std::string command;            // the registered name, e.g. "print store"
+  std::vector<std::string> args;  // the words after it
+  ScriptAction action;
+};
+
+struct Script {
+  std::string source;
+  std::vector<ScriptStep> steps;
+};
+
+// Throws ScriptError (located) at the first line that is not a valid command.
+Script ParseScript(std::string_view text, std::string source, const CommandRegistry& commands);
+
+// ParseScript on a file's text; an unreadable file is a ScriptError naming
+// the path and the cause.
+Script LoadScript(const std::filesystem::path& file, const CommandRegistry& commands);
+
+}  // namespace redline::app

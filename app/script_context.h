@@ -1,0 +1,34 @@
+#pragma once
+// What a script command can reach while it runs: the engine (time, input,
+// scene) and the output stream that `print` lines go to.
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+namespace redline {
+class Engine;
+}
+
+namespace redline::app {
+
+// Headless frames are always this long, so a script's timing is exact.
+inline constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
+
+class ScriptContext {
+ public:
+  ScriptContext(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+
+  Engine& engine() { return engine_; }
+  std::ostream& out() { return out_; }
+
+  // Runs `count` frames of kScriptFrameSeconds each.
+  void RunFrames(std::int64_t count);
+  // One line of script output.
+  void Print(std::string_view line);
+
+ private:
+  Engine& engine_;
+  std::ostream& out_;
+};
+
+}  // namespace redline::app

@@ -1,0 +1,15 @@
+#pragma once
+// Runs a parsed script step by step. Stops at the first failed expect (exit
+// status 1, message naming the line, the expected and the actual value) or at
+// a command that fails at run time (status 2); otherwise returns 0.
+#include <ostream>
+
+#include "app/script.h"
+#include "app/script_context.h"
+
+namespace redline::app {
+
+// Messages go to `errors`, prefixed with "redline: ".
+int RunScript(const Script& script, ScriptContext& context, std::ostream& errors);
+
+}  // namespace redline::app

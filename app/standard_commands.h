@@ -1,0 +1,28 @@
+#pragma once
+// The script commands of this build, by area. Each area registers its own
+// handlers; StandardCommands() is the one list `redline --script` uses, so a
+// new area adds its Add...Commands call there.
+#include "app/command_registry.h"
+#include "engine/core/math.h"
+
+namespace redline {
+class Input;
+}
+
+namespace redline::app {
+
+// frames N, wait S.
+void AddTimeCommands(CommandRegistry& commands);
+// press, release, hold S.
+void AddPointerCommands(CommandRegistry& commands);
+// print store KEY, expect store KEY = VALUE.
+void AddStoreCommands(CommandRegistry& commands);
+
+CommandRegistry StandardCommands();
+
+// Where press/release/hold put the pointer: the pixel one in from the
+// top-left corner, (1, height - 2) with the origin at the bottom left, which
+// no UI of the game covers, so the press reaches the game and not a button.
+Vector2 EmptyScreenPoint(const Input& input);
+
+}  // namespace redline::app

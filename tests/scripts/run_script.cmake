@@ -1,0 +1,80 @@
+# Runs `redline` once for a script test and checks what it did.
+#   REDLINE          the executable
+#   DATA_DIR         data directory; removed first so every run starts fresh
+#   SCRIPT           script to run (--headless --script SCRIPT --seed 1)
+#   EXTRA_ARGS       more arguments, separated by '|'
+#   EXPECTED_STATUS  exit status that must come back (default 0)
+#   EXPECTED_STDOUT  file that stdout must equal exactly (optional)
+#   EXPECTED_STDERR  file whose non-empty lines must each appear in stderr (optional)
+#   SAVE_FILE        file copied to DATA_DIR/save.db before the run; it must be
+#                    byte for byte the same afterwards (optional)
+#   EXPECTED_FILES   files that must exist in DATA_DIR afterwards, '|'-separated (optional)
+#   ASSETS_DIR       assets folder for the run (REDLINE_ASSETS; optional)
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED EXPECTED_STATUS)
+  set(EXPECTED_STATUS 0)
+endif()
+
+file(REMOVE_RECURSE "${DATA_DIR}")
+if(SAVE_FILE)
+  file(MAKE_DIRECTORY "${DATA_DIR}")
+  file(COPY_FILE "${SAVE_FILE}" "${DATA_DIR}/save.db")
+  file(SHA256 "${DATA_DIR}/save.db" save_before)
+endif()
+
+set(args --headless --data-dir "${DATA_DIR}" --seed 1)
+if(SCRIPT)
+  list(APPEND args --script "${SCRIPT}")
+endif()
+if(EXTRA_ARGS)
+  string(REPLACE "|" ";" extra "${EXTRA_ARGS}")
+  list(APPEND args ${extra})
+endif()
+
+if(ASSETS_DIR)
+  set(ENV{REDLINE_ASSETS} "${ASSETS_DIR}")
+endif()
+execute_process(COMMAND "${REDLINE}" ${args}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(report "command: ${REDLINE} ${args}\n--- stdout ---\n${out}--- stderr ---\n${err}")
+
+if(NOT status STREQUAL "${EXPECTED_STATUS}")
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}\n${report}")
+endif()
+
+if(EXPECTED_STDOUT)
+  file(READ "${EXPECTED_STDOUT}" expected_out)
+  if(NOT out STREQUAL expected_out)
+    message(FATAL_ERROR "stdout differs from ${EXPECTED_STDOUT}\n--- expected ---\n${expected_out}${report}")
+  endif()
+endif()
+
+if(EXPECTED_STDERR)
+  file(STRINGS "${EXPECTED_STDERR}" fragments)
+  foreach(fragment IN LISTS fragments)
+    if(fragment STREQUAL "")
+      continue()
+    endif()
+    string(FIND "${err}" "${fragment}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "stderr lacks \"${fragment}\"\n${report}")
+    endif()
+  endforeach()
+endif()
+
+if(SAVE_FILE)
+  file(SHA256 "${DATA_DIR}/save.db" save_after)
+  if(NOT save_after STREQUAL save_before)
+    message(FATAL_ERROR "the refused save file was changed\n${report}")
+  endif()
+endif()
+
+if(EXPECTED_FILES)
+  string(REPLACE "|" ";" files "${EXPECTED_FILES}")
+  foreach(name IN LISTS files)
+    if(NOT EXISTS "${DATA_DIR}/${name}")
+      message(FATAL_ERROR "${DATA_DIR}/${name} was not created\n${report}")
+    endif()
+  endforeach()
+endif()
