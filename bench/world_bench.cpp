@@ -1,6 +1,10 @@
 // One run of the game's system group, as the controller runs it each frame,
-// in the real game scene with the systems that exist in this build.
+// and one whole headless frame, in the real game scene with the systems that
+// exist in this build.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
@@ -9,46 +13,47 @@
 #include "game/world/ecs_game_controller.h"
 #include "game/world/game_settings_loader.h"
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace redline {
 namespace {
 
-void BM_ScheduleRun(benchmark::State& state) {
-  log::SetConsole(false);
-  const auto dir = std::filesystem::temp_directory_path() / ("redline-bench-" + std::to_string(::getpid()));
-  auto store = PreferenceStore::Open(dir / "save.db");
-  PreferenceStore::Install(store.get());
-  {
-    Engine engine;
+// The game scene on a throw-away save, as the application starts it.
+class BenchGame {
+ public:
+  BenchGame()
+      : dir_(std::filesystem::temp_directory_path() / ("redline-bench-" + std::to_string(::getpid()))) {
+    log::SetConsole(false);
+    store_ = PreferenceStore::Open(dir_ / "save.db");
+    PreferenceStore::Install(store_.get());
+    engine_ = std::make_unique<Engine>();
     const GameSettings settings = LoadGameSettingsAsset();
-    engine.LoadScene("Game", [&](Scene& scene) { BuildGameScene(scene, settings); });
-    engine.Frame(1.0f / 60);
-    auto* controller = engine.scene().FindComponent<ECSGameController>();
-    for (auto _ : state) controller->systems->Run();
-    state.counters["systems"] = double(controller->systems->Size());
+    engine_->LoadScene("Game", [&](Scene& scene) { BuildGameScene(scene, settings); });
   }
-  PreferenceStore::Install(nullptr);
-  store.reset();
-  std::filesystem::remove_all(dir);
+  ~BenchGame() {
+    engine_.reset();
+    PreferenceStore::Install(nullptr);
+    store_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  Engine& engine() { return *engine_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<PreferenceStore> store_;
+  std::unique_ptr<Engine> engine_;
+};
+
+void BM_ScheduleRun(benchmark::State& state) {
+  BenchGame game;
+  game.engine().Frame(1.0f / 60);
+  auto* controller = game.engine().scene().FindComponent<ECSGameController>();
+  for (auto _ : state) controller->systems->Run();
+  state.counters["systems"] = double(controller->systems->Size());
 }
 BENCHMARK(BM_ScheduleRun);
 
 void BM_HeadlessFrame(benchmark::State& state) {
-  log::SetConsole(false);
-  const auto dir = std::filesystem::temp_directory_path() / ("redline-bench-f-" + std::to_string(::getpid()));
-  auto store = PreferenceStore::Open(dir / "save.db");
-  PreferenceStore::Install(store.get());
-  {
-    Engine engine;
-    const GameSettings settings = LoadGameSettingsAsset();
-    engine.LoadScene("Game", [&](Scene& scene) { BuildGameScene(scene, settings); });
-    for (auto _ : state) engine.Frame(1.0f / 60);
-  }
-  PreferenceStore::Install(nullptr);
-  store.reset();
-  std::filesystem::remove_all(dir);
+  BenchGame game;
+  for (auto _ : state) game.engine().Frame(1.0f / 60);
 }
 BENCHMARK(BM_HeadlessFrame);
 

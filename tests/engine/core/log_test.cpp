@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace redline {
+namespace {
+
+TEST(Log, LinesGoToTheFileAndToCaptures) {
+  const auto file = std::filesystem::temp_directory_path() / "redline-log-test.log";
+  std::filesystem::remove(file);
+  log::SetConsole(false);
+  log::SetFile(file);
+  {
+    log::Capture capture;
+    log::Error("save file {}: {}", "/x/save.db", "file is not a database");
+    log::Info("started");
+    EXPECT_EQ(capture.CountAt(log::Level::Error), 1);
+    EXPECT_TRUE(capture.Contains("/x/save.db: file is not a database"));
+  }
+  log::SetFile({});
+  log::SetConsole(true);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "[error] save file /x/save.db: file is not a database\n[info] started\n");
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace redline
