@@ -17,10 +17,11 @@ class Event {
     return *this;
   }
 
-  // A listener added while the event is being raised is not called this time.
+  // Calls the listeners present when the event was raised. A listener may add
+  // or clear listeners meanwhile: the raise goes on over its own copy.
   void Raise(Args... args) const {
-    const std::size_t count = listeners_.size();
-    for (std::size_t i = 0; i < count; ++i) listeners_[i](args...);
+    const std::vector<Listener> snapshot = listeners_;
+    for (const Listener& listener : snapshot) listener(args...);
   }
 
   std::size_t Count() const { return listeners_.size(); }

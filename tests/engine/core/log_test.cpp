@@ -32,3 +32,28 @@ TEST(Log, LinesGoToTheFileAndToCaptures) {
 
 }  // namespace
 }  // namespace redline
+
+#include "engine/core/event.h"
+
+namespace redline {
+namespace {
+
+TEST(Event, ListenersRunInOrderAndMayChangeTheListDuringARaise) {
+  Event<int> event;
+  std::vector<int> seen;
+  event += [&](int v) { seen.push_back(v); };
+  event += [&](int v) {
+    seen.push_back(v * 10);
+    event.Clear();  // must not pull the list from under the raise
+    event += [&](int w) { seen.push_back(w * 100); };
+  };
+  event += [&](int v) { seen.push_back(v * 1000); };
+  event.Raise(1);
+  EXPECT_EQ(seen, (std::vector<int>{1, 10, 1000}));
+  seen.clear();
+  event.Raise(2);
+  EXPECT_EQ(seen, (std::vector<int>{200}));
+}
+
+}  // namespace
+}  // namespace redline

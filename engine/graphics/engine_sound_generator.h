@@ -1,0 +1,16 @@
+#pragma once
+// Engine noise made from an RPM value. The game writes currentRpm every
+// frame; the sound backend reads it (pitch and blend over minRpm..maxRpm).
+#include "engine/scene/component.h"
+
+namespace redline {
+
+class EngineSoundGenerator : public ComponentOf<EngineSoundGenerator> {
+ public:
+  float currentRpm = 800.0f;
+  float minRpm = 800.0f;
+  float maxRpm = 11000.0f;
+  float volume = 1.0f;
+};
+
+}  // namespace redline

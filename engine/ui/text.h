@@ -1,0 +1,28 @@
+#pragma once
+// A UI text label. Line breaks in `text` are kept as they are.
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace redline {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+class Text : public GraphicOf<Text> {
+ public:
+  std::string text;
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace redline
