@@ -1,0 +1,67 @@
+#pragma once
+// The world's record of entity slots: which are alive, their generation and how
+// many components each carries. Freed slots are reused last-in first-out, with
+// the generation bumped so old handles to the slot stop being alive.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/ecs/ecs_entity.h"
+
+namespace redline {
+
+class EcsEntityTable {
+ public:
+  EcsEntity Create() {
+    if (!freeIndices_.empty()) {
+      const std::uint32_t index = freeIndices_.back();
+      freeIndices_.pop_back();
+      records_[index].alive = true;
+      ++aliveCount_;
+      return {index, records_[index].generation};
+    }
+    records_.push_back(Record{1, 0, true});
+    ++aliveCount_;
+    return {static_cast<std::uint32_t>(records_.size() - 1), 1};
+  }
+
+  // The entity must be alive and carry no components any more.
+  void Recycle(std::uint32_t index) {
+    Record& record = records_[index];
+    record.alive = false;
+    // Skip 0 on wrap-around: it is the null handle's generation.
+    record.generation = record.generation == UINT32_MAX ? 1 : record.generation + 1;
+    --aliveCount_;
+    freeIndices_.push_back(index);
+  }
+
+  bool IsAlive(EcsEntity entity) const {
+    return entity.index < records_.size() && records_[entity.index].alive &&
+           records_[entity.index].generation == entity.generation;
+  }
+
+  // The live entity in slot `index`, or the null handle when the slot is free.
+  EcsEntity HandleAt(std::uint32_t index) const {
+    if (index >= records_.size() || !records_[index].alive) return {};
+    return {index, records_[index].generation};
+  }
+
+  std::uint32_t ComponentCount(std::uint32_t index) const { return records_[index].componentCount; }
+  void AddComponent(std::uint32_t index) { ++records_[index].componentCount; }
+  void RemoveComponent(std::uint32_t index) { --records_[index].componentCount; }
+
+  std::size_t SlotCount() const { return records_.size(); }
+  std::size_t AliveCount() const { return aliveCount_; }
+
+ private:
+  struct Record {
+    std::uint32_t generation;
+    std::uint32_t componentCount;
+    bool alive;
+  };
+  std::vector<Record> records_;
+  std::vector<std::uint32_t> freeIndices_;
+  std::size_t aliveCount_ = 0;
+};
+
+}  // namespace redline

@@ -1,0 +1,56 @@
+#include "engine/ecs/ecs_filter.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace redline {
+
+EcsEntity EcsFilterBase::GetEntity(std::size_t i) const {
+  if (i >= dense_.size()) {
+    throw std::out_of_range(
+        fmt::format("EcsFilter::GetEntity: index {} is past the count {}", i, dense_.size()));
+  }
+  return dense_[i];
+}
+
+void EcsFilterBase::ThrowUnusable(std::size_t i) const {
+  if (i >= dense_.size()) {
+    throw std::out_of_range(fmt::format("EcsFilter::Get: index {} is past the count {}", i, dense_.size()));
+  }
+  throw std::logic_error(fmt::format(
+      "EcsFilter::Get: entry {} ({}) was destroyed or lost a component during the running iteration", i,
+      ToString(dense_[i])));
+}
+
+void EcsFilterBase::Populate() {
+  for (std::uint32_t index = 0; index < entities_.SlotCount(); ++index) {
+    const EcsEntity entity = entities_.HandleAt(index);
+    if (!entity.IsNull() && Matches(index)) AddEntry(entity);
+  }
+}
+
+void EcsFilterBase::Unlock() {
+  if (--lockCount_ > 0) return;
+  // Reconciling is idempotent, so repeated indices and add-then-remove sequences need no special care.
+  for (const std::uint32_t entityIndex : pending_) Reconcile(entityIndex);
+  pending_.clear();
+}
+
+void EcsFilterBase::Reconcile(std::uint32_t entityIndex) {
+  const EcsEntity current = entities_.HandleAt(entityIndex);
+  const bool belongs = !current.IsNull() && Matches(entityIndex);
+  if (Contains(entityIndex)) {
+    if (!belongs) {
+      RemoveEntry(entityIndex);
+    } else {
+      // The entity may have been replaced by a new one in the same slot, or its components
+      // removed and added back elsewhere in their pools.
+      RefreshEntry(sparse_[entityIndex] - 1, current);
+    }
+  } else if (belongs) {
+    AddEntry(current);
+  }
+}
+
+}  // namespace redline

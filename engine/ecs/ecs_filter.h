@@ -1,0 +1,221 @@
+#pragma once
+// A filter lists the entities that carry every component of a set. The world
+// keeps one per set and updates it as components come and go.
+//
+// Iterating (range-for) locks the filter: the set and Count() stay fixed until
+// the outermost iteration over this filter ends, and additions and removals
+// made meanwhile are applied then. So an iteration never visits an entity that
+// entered during it, and never loses its place when an entity is destroyed or
+// loses a component. An entity of the fixed set that was destroyed, or lost one
+// of the filter's components, earlier in the same iteration is skipped rather
+// than handed out, because its components no longer exist.
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/ecs/ecs_entity.h"
+#include "engine/ecs/ecs_entity_table.h"
+#include "engine/ecs/ecs_pool.h"
+
+namespace redline {
+
+class EcsFilterIterator;
+
+class EcsFilterBase {
+ public:
+  virtual ~EcsFilterBase() = default;
+  EcsFilterBase(const EcsFilterBase&) = delete;
+  EcsFilterBase& operator=(const EcsFilterBase&) = delete;
+
+  // During an iteration: the count fixed at its start.
+  std::size_t Count() const { return dense_.size(); }
+  // The i-th entity of the current set; throws std::out_of_range past Count().
+  EcsEntity GetEntity(std::size_t i) const;
+  bool IsIterating() const { return lockCount_ > 0; }
+
+ protected:
+  explicit EcsFilterBase(const EcsEntityTable& entities) : entities_(entities) {}
+
+  virtual bool Matches(std::uint32_t entityIndex) const = 0;
+  // Called by the world after a component of one of this filter's types was added to or removed
+  // from a live entity. Implemented by the derived filter, which also keeps each entry's component
+  // addresses beside dense_ (pool slots never move, so they stay right while the entry does).
+  virtual void OnComponentAdded(std::uint32_t entityIndex) = 0;
+  virtual void OnComponentRemoved(std::uint32_t entityIndex) = 0;
+  // Entry changes for the slow paths (filling, reconciling after an iteration).
+  virtual void AddEntry(EcsEntity entity) = 0;
+  virtual void RemoveEntry(std::uint32_t entityIndex) = 0;
+  virtual void RefreshEntry(std::size_t position, EcsEntity entity) = 0;
+
+  // Throws unless entry i exists and may be handed out (see the header comment).
+  void CheckUsable(std::size_t i) const {
+    if (i >= dense_.size() || !IsVisitable(i)) [[unlikely]]
+      ThrowUnusable(i);
+  }
+  bool IsLocked() const { return lockCount_ > 0; }
+  bool Contains(std::uint32_t entityIndex) const {
+    return entityIndex < sparse_.size() && sparse_[entityIndex] != 0;
+  }
+  void AppendEntity(EcsEntity entity) {
+    if (entity.index >= sparse_.size()) sparse_.resize(entity.index + 1, 0);
+    dense_.push_back(entity);
+    sparse_[entity.index] = static_cast<std::uint32_t>(dense_.size());
+  }
+  // Swap-remove; returns the position that the last entry moved into.
+  std::size_t RemoveEntity(std::uint32_t entityIndex) {
+    const std::uint32_t position = sparse_[entityIndex] - 1;
+    const EcsEntity last = dense_.back();
+    dense_[position] = last;
+    sparse_[last.index] = position + 1;
+    dense_.pop_back();
+    sparse_[entityIndex] = 0;
+    return position;
+  }
+
+  const EcsEntityTable& entities_;
+  std::vector<EcsEntity> dense_;
+  std::vector<std::uint32_t> sparse_;  // entity index -> position in dense_ + 1; 0 means absent
+  // Entity indices whose membership may have changed while locked.
+  std::vector<std::uint32_t> pending_;
+
+ private:
+  friend class EcsWorld;
+  friend class EcsFilterIterator;
+
+  // Fills the filter from scratch; used once, when the world creates it.
+  void Populate();
+  [[noreturn]] void ThrowUnusable(std::size_t i) const;
+  void Lock() { ++lockCount_; }
+  void Unlock();
+  // Brings the entry of one entity index in line with the world.
+  void Reconcile(std::uint32_t entityIndex);
+  bool IsVisitable(std::size_t i) const {
+    // Nothing changed since the iteration started, so every entry is still current.
+    if (pending_.empty()) return true;
+    const EcsEntity entity = dense_[i];
+    return entities_.IsAlive(entity) && Matches(entity.index);
+  }
+
+  int lockCount_ = 0;
+};
+
+struct EcsFilterSentinel {};
+
+// Move-only: it holds the filter's lock for as long as it lives.
+class EcsFilterIterator {
+ public:
+  explicit EcsFilterIterator(EcsFilterBase& filter) : filter_(&filter), end_(filter.dense_.size()) {
+    filter_->Lock();
+    SkipUnvisitable();
+  }
+  ~EcsFilterIterator() {
+    if (filter_ != nullptr) filter_->Unlock();
+  }
+  EcsFilterIterator(EcsFilterIterator&& other) noexcept
+      : filter_(std::exchange(other.filter_, nullptr)), position_(other.position_), end_(other.end_) {}
+  EcsFilterIterator& operator=(EcsFilterIterator&&) = delete;
+  EcsFilterIterator(const EcsFilterIterator&) = delete;
+  EcsFilterIterator& operator=(const EcsFilterIterator&) = delete;
+
+  EcsEntity operator*() const { return filter_->dense_[position_]; }
+  EcsFilterIterator& operator++() {
+    ++position_;
+    SkipUnvisitable();
+    return *this;
+  }
+  // Position in the fixed set, usable with EcsFilter::Get<T>(i).
+  std::size_t Index() const { return position_; }
+  friend bool operator==(const EcsFilterIterator& it, EcsFilterSentinel) { return it.position_ >= it.end_; }
+
+ private:
+  void SkipUnvisitable() {
+    while (position_ < end_ && !filter_->IsVisitable(position_)) ++position_;
+  }
+
+  EcsFilterBase* filter_;
+  std::size_t position_ = 0;
+  std::size_t end_;
+};
+
+namespace ecs_detail {
+template <class T, class... Rest>
+constexpr bool kIsOneOf = (std::is_same_v<T, Rest> || ...);
+
+template <class... Ts>
+struct AllDistinct : std::true_type {};
+template <class T, class... Rest>
+struct AllDistinct<T, Rest...> : std::bool_constant<!kIsOneOf<T, Rest...> && AllDistinct<Rest...>::value> {};
+}  // namespace ecs_detail
+
+template <class... Inc>
+class EcsFilter final : public EcsFilterBase {
+  static_assert(sizeof...(Inc) > 0, "an EcsFilter needs at least one component type");
+  static_assert(ecs_detail::AllDistinct<Inc...>::value, "an EcsFilter lists each component type once");
+
+ public:
+  EcsFilterIterator begin() { return EcsFilterIterator(*this); }
+  EcsFilterSentinel end() { return {}; }
+
+  // Component T (one of Inc) of the i-th entity of the current set. Throws
+  // std::out_of_range past Count(), std::logic_error for an entry that is
+  // skipped in the running iteration.
+  template <class T>
+  T& Get(std::size_t i) {
+    static_assert(ecs_detail::kIsOneOf<T, Inc...>,
+                  "EcsFilter::Get<T>: T is not one of the filter's components");
+    CheckUsable(i);
+    if (pending_.empty()) [[likely]]
+      return *std::get<T*>(components_[i]);
+    // Something changed during this iteration: a component may have been removed and added back
+    // in another slot, so ask the pool (a usable entry carries all of Inc).
+    return std::get<EcsPool<T>*>(pools_)->At(dense_[i].index);
+  }
+
+ private:
+  friend class EcsWorld;
+  EcsFilter(const EcsEntityTable& entities, EcsPool<Inc>*... pools)
+      : EcsFilterBase(entities), pools_(pools...) {}
+
+  bool Matches(std::uint32_t entityIndex) const override {
+    return (std::get<EcsPool<Inc>*>(pools_)->Has(entityIndex) && ...);
+  }
+  std::tuple<Inc*...> ComponentsOf(std::uint32_t entityIndex) const {
+    return {&std::get<EcsPool<Inc>*>(pools_)->At(entityIndex)...};
+  }
+
+  void OnComponentAdded(std::uint32_t entityIndex) override {
+    if (IsLocked()) {
+      pending_.push_back(entityIndex);
+    } else if (!Contains(entityIndex) && Matches(entityIndex)) {
+      AddEntry(entities_.HandleAt(entityIndex));
+    }
+  }
+  void OnComponentRemoved(std::uint32_t entityIndex) override {
+    if (IsLocked()) {
+      pending_.push_back(entityIndex);
+    } else if (Contains(entityIndex)) {
+      RemoveEntry(entityIndex);
+    }
+  }
+  void AddEntry(EcsEntity entity) override {
+    AppendEntity(entity);
+    components_.push_back(ComponentsOf(entity.index));
+  }
+  void RemoveEntry(std::uint32_t entityIndex) override {
+    const std::size_t position = RemoveEntity(entityIndex);
+    components_[position] = components_.back();
+    components_.pop_back();
+  }
+  void RefreshEntry(std::size_t position, EcsEntity entity) override {
+    dense_[position] = entity;
+    components_[position] = ComponentsOf(entity.index);
+  }
+
+  std::tuple<EcsPool<Inc>*...> pools_;
+  std::vector<std::tuple<Inc*...>> components_;  // parallel to dense_
+};
+
+}  // namespace redline

@@ -1,0 +1,70 @@
+#pragma once
+// System groups: an ordered list of systems that share one world and go
+// through pre-init, init, run, destroy and post-destroy steps together.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/ecs_world.h"
+
+namespace redline {
+
+// A game system. Every step is optional; the constructor should only set constants,
+// because the world is filled in by the group just before the first step.
+class IEcsSystem {
+ public:
+  virtual ~IEcsSystem() = default;
+  virtual void PreInit() {}
+  virtual void Init() {}
+  virtual void Run() {}
+  virtual void Destroy() {}
+  virtual void PostDestroy() {}
+
+ protected:
+  EcsWorld* world = nullptr;
+
+ private:
+  friend class EcsSystems;
+};
+
+// Misuse (Run before Init or after Destroy, Init twice, Add after Init, ...)
+// throws std::logic_error naming the group and the misuse. Exceptions from the
+// systems' own steps propagate unchanged; the members after the thrower are not
+// stepped that time, and the next Run starts again from the first member.
+class EcsSystems {
+ public:
+  explicit EcsSystems(EcsWorld& world, std::string name = {});
+  EcsSystems(const EcsSystems&) = delete;
+  EcsSystems& operator=(const EcsSystems&) = delete;
+
+  // Appends a member; allowed only before Init. Returns *this for chaining.
+  EcsSystems& Add(std::unique_ptr<IEcsSystem> system);
+  // Fills every member's world, then gives every member PreInit in order, then
+  // every member Init in order. The group counts as initialised as soon as Init
+  // starts, so a failed Init is not retried by calling Init again.
+  void Init();
+  void Run();
+  // Every member's Destroy in order, then every PostDestroy in order; then the
+  // members' world pointers are cleared. A group that was never initialised
+  // gives its members no steps (they never started) but still ends.
+  void Destroy();
+
+  std::size_t Size() const { return members_.size(); }
+  const std::vector<std::unique_ptr<IEcsSystem>>& Members() const { return members_; }
+  const std::string& Name() const { return name_; }
+  EcsWorld& World() const { return world_; }
+  bool IsInitialised() const { return initialised_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+ private:
+  [[noreturn]] void ThrowMisuse(const std::string& misuse) const;
+
+  EcsWorld& world_;
+  std::string name_;
+  std::vector<std::unique_ptr<IEcsSystem>> members_;
+  bool initialised_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace redline

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "engine/ecs/ecs.h"
+#include "tests/engine/ecs/ecs_test_components.h"
+
+namespace redline {
+namespace {
+
+using ecs_test::Mixed;
+using ecs_test::Position;
+
+struct Removal {
+  const char* name;
+  std::function<void(EcsWorld&, EcsEntity)> remove;
+  friend void PrintTo(const Removal& removal, std::ostream* out) { *out << removal.name; }
+};
+
+class EcsComponentRemovalTest : public ::testing::TestWithParam<Removal> {};
+
+// Non-trivial members must really be destroyed (shared owners released, heap
+// memory freed: the ASan build reports leaks).
+TEST_P(EcsComponentRemovalTest, ReleasesNonTrivialMembers) {
+  auto shared = std::make_shared<int>(42);
+  {
+    EcsWorld world;
+    const EcsEntity entity = world.NewEntity();
+    world.Get<Position>(entity);  // so the entity outlives a Del of Mixed
+    Mixed& mixed = world.Get<Mixed>(entity);
+    mixed.shared = shared;
+    mixed.list.assign(1000, 7);
+    mixed.text = std::string(200, 'x');
+    ASSERT_EQ(shared.use_count(), 2);
+    GetParam().remove(world, entity);
+    EXPECT_EQ(shared.use_count(), 1) << GetParam().name << " kept the component alive";
+  }
+  EXPECT_EQ(shared.use_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EcsComponentRemovalTest,
+    ::testing::Values(Removal{"Del", [](EcsWorld& w, EcsEntity e) { w.Del<Mixed>(e); }},
+                      Removal{"DestroyEntity", [](EcsWorld& w, EcsEntity e) { w.DestroyEntity(e); }},
+                      Removal{"WorldDestroy", [](EcsWorld& w, EcsEntity) { w.Destroy(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EcsComponentLifetimeTest, WorldDestructorFreesComponentsLeftAlive) {
+  auto shared = std::make_shared<int>(1);
+  {
+    EcsWorld world;
+    for (int i = 0; i < 100; ++i) world.Get<Mixed>(world.NewEntity()).shared = shared;
+  }
+  EXPECT_EQ(shared.use_count(), 1);
+}
+
+TEST(EcsComponentLifetimeTest, ReusedSlotStartsFromAFreshValue) {
+  EcsWorld world;
+  const EcsEntity first = world.NewEntity();
+  Mixed& old = world.Get<Mixed>(first);
+  old.count = 5;
+  old.list = {1, 2, 3};
+  old.text = "left over";
+  world.DestroyEntity(first);
+
+  const Mixed& fresh = world.Get<Mixed>(world.NewEntity());
+  EXPECT_EQ(fresh.count, 0);
+  EXPECT_TRUE(fresh.list.empty());
+  EXPECT_TRUE(fresh.text.empty());
+}
+
+TEST(EcsComponentLifetimeTest, ReferenceSurvivesOtherComponentsOfItsTypeComingAndGoing) {
+  EcsWorld world;
+  const EcsEntity kept = world.NewEntity();
+  Mixed& component = world.Get<Mixed>(kept);
+  component.text = "kept";
+  component.list = {4, 5};
+
+  std::vector<EcsEntity> others;
+  for (int i = 0; i < 5000; ++i) {
+    others.push_back(world.NewEntity());
+    world.Get<Mixed>(others.back()).count = i;
+  }
+  // Removing from the front and middle would move the last element in a swap-remove pool.
+  for (std::size_t i = 0; i < others.size(); i += 2) world.DestroyEntity(others[i]);
+
+  EXPECT_EQ(&world.Get<Mixed>(kept), &component);
+  EXPECT_EQ(component.text, "kept");
+  EXPECT_EQ(component.list, (std::vector<int>{4, 5}));
+  for (std::size_t i = 1; i < others.size(); i += 2) {
+    ASSERT_EQ(world.Get<Mixed>(others[i]).count, static_cast<int>(i)) << "entity " << i << " lost its value";
+  }
+}
+
+}  // namespace
+}  // namespace redline
