@@ -43,8 +43,8 @@ std::string_view CommandArgs::RestFrom(std::size_t index) const {
 void CommandRegistry::Add(std::string name, std::string usage, int argCount, CommandParser parse) {
   if (commands_.contains(name)) throw std::logic_error("script command registered twice: " + name);
   longestName_ = std::max(longestName_, WordCount(name));
-  CommandSpec spec{name, std::move(usage), argCount, std::move(parse)};
-  commands_.emplace(std::move(name), std::move(spec));
+  CommandDefinition definition{name, std::move(usage), argCount, std::move(parse)};
+  commands_.emplace(std::move(name), std::move(definition));
 }
 
 void CommandRegistry::AddQuery(std::string subject, std::string argUsage, int argCount, QueryFunction query) {
@@ -71,7 +71,7 @@ void CommandRegistry::AddQuery(std::string subject, std::string argUsage, int ar
       });
 }
 
-const CommandSpec* CommandRegistry::Find(const std::vector<std::string>& words,
+const CommandDefinition* CommandRegistry::Find(const std::vector<std::string>& words,
                                          std::size_t& nameWords) const {
   for (std::size_t length = std::min(longestName_, words.size()); length > 0; --length) {
     std::string name = words[0];

@@ -38,7 +38,7 @@ using QueryFunction = std::function<std::string(ScriptContext&, const std::vecto
 
 inline constexpr int kAnyArgCount = -1;
 
-struct CommandSpec {
+struct CommandDefinition {
   std::string name;   // "frames", "print store"
   std::string usage;  // arguments as shown in messages: "N", "KEY = VALUE"
   int argCount = 0;   // exact number of words after the name, or kAnyArgCount
@@ -55,10 +55,10 @@ class CommandRegistry {
 
   // The command whose name matches the most leading `words`, or nullptr.
   // `nameWords` receives how many words the name took.
-  const CommandSpec* Find(const std::vector<std::string>& words, std::size_t& nameWords) const;
+  const CommandDefinition* Find(const std::vector<std::string>& words, std::size_t& nameWords) const;
 
  private:
-  std::map<std::string, CommandSpec, std::less<>> commands_;
+  std::map<std::string, CommandDefinition, std::less<>> commands_;
   std::size_t longestName_ = 1;  // in words
 };
 

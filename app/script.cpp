@@ -39,8 +39,8 @@ void SplitWords(std::string_view text, std::vector<std::string>& words, std::vec
   }
 }
 
-std::string UsageOf(const CommandSpec& spec) {
-  return spec.usage.empty() ? spec.name : spec.name + " " + spec.usage;
+std::string UsageOf(const CommandDefinition& definition) {
+  return definition.usage.empty() ? definition.name : definition.name + " " + definition.usage;
 }
 
 ScriptStep ParseLine(std::string_view text, ScriptLocation where, const CommandRegistry& commands) {
@@ -49,8 +49,8 @@ ScriptStep ParseLine(std::string_view text, ScriptLocation where, const CommandR
   SplitWords(text, words, offsets);
 
   std::size_t nameWords = 0;
-  const CommandSpec* spec = commands.Find(words, nameWords);
-  if (spec == nullptr) throw ScriptError("unknown command", std::move(where));
+  const CommandDefinition* definition = commands.Find(words, nameWords);
+  if (definition == nullptr) throw ScriptError("unknown command", std::move(where));
 
   CommandArgs args;
   args.words.assign(words.begin() + long(nameWords), words.end());
@@ -59,20 +59,20 @@ ScriptStep ParseLine(std::string_view text, ScriptLocation where, const CommandR
     args.text = text.substr(base);
     for (std::size_t i = nameWords; i < offsets.size(); ++i) args.offsets.push_back(offsets[i] - base);
   }
-  if (spec->argCount != kAnyArgCount && args.words.size() != std::size_t(spec->argCount)) {
-    throw ScriptError(fmt::format("'{}' takes {} argument{}, got {} (usage: {})", spec->name, spec->argCount,
-                                  spec->argCount == 1 ? "" : "s", args.words.size(), UsageOf(*spec)),
+  if (definition->argCount != kAnyArgCount && args.words.size() != std::size_t(definition->argCount)) {
+    throw ScriptError(fmt::format("'{}' takes {} argument{}, got {} (usage: {})", definition->name, definition->argCount,
+                                  definition->argCount == 1 ? "" : "s", args.words.size(), UsageOf(*definition)),
                       std::move(where));
   }
 
   ScriptStep step;
   try {
-    step.action = spec->parse(args);
+    step.action = definition->parse(args);
   } catch (const ScriptError& error) {
     throw ScriptError(error.cause(), std::move(where));
   }
   step.where = std::move(where);
-  step.command = spec->name;
+  step.command = definition->name;
   step.args = std::move(args.words);
   return step;
 }

@@ -8,7 +8,7 @@ namespace {
 
 struct LayoutCase {
   const char* name;
-  RectSpec spec;
+  RectLayout layout;
   Vector2 min, max;  // expected screen rect on the 540x960 canvas
 };
 
@@ -20,7 +20,7 @@ class RectLayoutTest : public UiSceneTest, public ::testing::WithParamInterface<
 
 TEST_P(RectLayoutTest, PlacesRectInCanvas) {
   GameObject& canvas = AddCanvas("Canvas");
-  GameObject& object = AddRect(canvas, "Rect", GetParam().spec);
+  GameObject& object = AddRect(canvas, "Rect", GetParam().layout);
   ExpectRect(object.GetComponent<RectTransform>()->ScreenRect(), GetParam().min, GetParam().max);
 }
 

@@ -12,7 +12,7 @@
 
 namespace redline::testing {
 
-struct RectSpec {
+struct RectLayout {
   Vector2 anchorMin{0.5f};
   Vector2 anchorMax{0.5f};
   Vector2 pivot{0.5f};
@@ -21,7 +21,7 @@ struct RectSpec {
 };
 
 // A rect placed by its bottom-left corner and size in a parent anchored bottom-left.
-inline RectSpec At(Vector2 bottomLeft, Vector2 size) {
+inline RectLayout At(Vector2 bottomLeft, Vector2 size) {
   return {Vector2(0.0f), Vector2(0.0f), Vector2(0.0f), bottomLeft, size};
 }
 
@@ -41,19 +41,19 @@ class UiSceneTest : public ::testing::Test {
     return object;
   }
 
-  static GameObject& AddRect(GameObject& parent, const std::string& name, const RectSpec& spec) {
+  static GameObject& AddRect(GameObject& parent, const std::string& name, const RectLayout& layout) {
     GameObject& object = parent.CreateChild(name);
     auto& rt = object.AddComponent<RectTransform>();
-    rt.anchorMin = spec.anchorMin;
-    rt.anchorMax = spec.anchorMax;
-    rt.pivot = spec.pivot;
-    rt.anchoredPosition = spec.anchoredPosition;
-    rt.sizeDelta = spec.sizeDelta;
+    rt.anchorMin = layout.anchorMin;
+    rt.anchorMax = layout.anchorMax;
+    rt.pivot = layout.pivot;
+    rt.anchoredPosition = layout.anchoredPosition;
+    rt.sizeDelta = layout.sizeDelta;
     return object;
   }
 
-  static Image& AddImage(GameObject& parent, const std::string& name, const RectSpec& spec) {
-    return AddRect(parent, name, spec).AddComponent<Image>();
+  static Image& AddImage(GameObject& parent, const std::string& name, const RectLayout& layout) {
+    return AddRect(parent, name, layout).AddComponent<Image>();
   }
 
   Engine engine;
