@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/event_system.h"
 #include "game/scenes/game_scene.h"
 #include "game/world/game_settings_loader.h"
 
@@ -92,6 +93,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
   }
 
   Engine engine(EngineConfig{true, ResolveSeed(options, ClockSeed())});
+  EventSystem::Install(engine);  // pointer presses reach the UI's buttons
   engine.LoadScene("Game", [&settings](Scene& scene) { BuildGameScene(scene, settings); });
 
   if (script) {

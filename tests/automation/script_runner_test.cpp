@@ -16,6 +16,7 @@
 #include "app/standard_commands.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
+#include "tests/support/temp_store.h"
 
 namespace redline::app {
 namespace {
@@ -41,22 +42,11 @@ class PointerProbe : public BehaviourOf<PointerProbe> {
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   ScriptRunnerTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "redline-script-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-    dir_ = pattern;
-    store_ = PreferenceStore::Open(dir_ / "save.db");
-    PreferenceStore::Install(store_.get());
     engine_ = std::make_unique<Engine>(EngineConfig{true, 1});
     engine_->LoadScene("Probe",
                        [](Scene& scene) { scene.CreateObject("Probe").AddComponent<PointerProbe>(); });
   }
-  ~ScriptRunnerTest() override {
-    engine_.reset();
-    PreferenceStore::Install(nullptr);
-    store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  ~ScriptRunnerTest() override { engine_.reset(); }
 
   int Run(const std::string& text) {
     const Script script = ParseScript(text, "test.rl", commands_);
@@ -64,8 +54,7 @@ class ScriptRunnerTest : public ::testing::Test {
     return RunScript(script, context, errors_);
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<PreferenceStore> store_;
+  testing::TempStore save_;  // declared before the engine, so it outlives it
   std::unique_ptr<Engine> engine_;
   CommandRegistry commands_ = StandardCommands();
   std::ostringstream out_;
@@ -125,8 +114,8 @@ TEST_F(ScriptRunnerTest, FailedExpectStopsWithStatusOneNamingLineExpectedAndActu
 }
 
 TEST_F(ScriptRunnerTest, ExpectComparesThePrintedFormExactly) {
-  store_->SetString("NOTE", "two words\nsecond line");
-  store_->SetString("EMPTY", "");
+  save_.store().SetString("NOTE", "two words\nsecond line");
+  save_.store().SetString("EMPTY", "");
   EXPECT_EQ(Run("print store NOTE\n"
                 "expect store NOTE = two words\\nsecond line\n"
                 "expect store NEVER = <unset>\n"

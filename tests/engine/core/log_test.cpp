@@ -5,13 +5,14 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace redline {
 namespace {
 
 TEST(Log, LinesGoToTheFileAndToCaptures) {
-  const auto file = std::filesystem::temp_directory_path() / "redline-log-test.log";
-  std::filesystem::remove(file);
+  const testing::TempDir dir("redline-log");
+  const auto file = dir.File("redline.log");
   log::SetConsole(false);
   log::SetFile(file);
   {
@@ -27,7 +28,6 @@ TEST(Log, LinesGoToTheFileAndToCaptures) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "[error] save file /x/save.db: file is not a database\n[info] started\n");
-  std::filesystem::remove(file);
 }
 
 }  // namespace

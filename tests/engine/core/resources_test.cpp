@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/resources.h"
+#include "tests/support/temp_dir.h"
 
 namespace redline {
 namespace {
@@ -11,15 +12,13 @@ namespace {
 class Resources : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() / ("redline-res-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    root_ = dir_.path();
     std::filesystem::create_directories(root_ / "Resources/CorvoGames");
     std::ofstream(root_ / "Resources/CorvoGames/keys.json") << "{\"a\":1}";
     resources::SetRoot(root_);
   }
-  void TearDown() override {
-    resources::SetRoot({});
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { resources::SetRoot({}); }
+  testing::TempDir dir_{"redline-assets"};
   std::filesystem::path root_;
 };
 

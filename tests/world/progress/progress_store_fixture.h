@@ -2,7 +2,6 @@
 // A fresh save file in its own temporary directory, installed as the
 // process-wide store, with the built-in settings and no event listeners.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,34 +9,28 @@
 
 #include "engine/store/preference_store.h"
 #include "game/world/global_manager.h"
+#include "tests/support/temp_store.h"
 
 namespace redline::progress_test {
 
 class ProgressStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "redline-progress-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot create a temporary directory";
-    dir_ = pattern;
-    store_ = PreferenceStore::Open(dir_ / "save.db");
-    PreferenceStore::Install(store_.get());
+    save_ = std::make_unique<testing::TempStore>();
     GlobalManager::SetGameSettings(GameSettings{});
     GlobalManager::ResetEvents();
   }
 
   void TearDown() override {
-    PreferenceStore::Install(nullptr);
-    store_.reset();
+    save_.reset();
     GlobalManager::ResetEvents();
-    std::filesystem::remove_all(dir_);
   }
 
-  PreferenceStore& Store() { return *store_; }
-  const std::filesystem::path& Dir() const { return dir_; }
+  PreferenceStore& Store() { return save_->store(); }
+  const std::filesystem::path& Dir() const { return save_->dir().path(); }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<PreferenceStore> store_;
+  std::unique_ptr<testing::TempStore> save_;
 };
 
 }  // namespace redline::progress_test
