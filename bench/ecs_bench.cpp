@@ -71,15 +71,15 @@ void BM_FilterSweepWorldGet(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterSweepWorldGet)->Arg(10000);
 
-// Same sweep through the filter's cached pools.
+// Same sweep through the filter's cached pools, via the entries range-for yields.
 void BM_FilterSweepFilterGet(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   EcsWorld world;
   FillWorld(world, count);
   auto& filter = world.Filter<BenchPosition, BenchVelocity>();
   for (auto _ : state) {
-    for (auto it = filter.begin(); it != filter.end(); ++it) {
-      filter.Get<BenchPosition>(it.Index()).x += filter.Get<BenchVelocity>(it.Index()).x;
+    for (auto entry : filter) {
+      entry.Get<BenchPosition>().x += entry.Get<BenchVelocity>().x;
     }
     benchmark::ClobberMemory();
   }

@@ -151,12 +151,50 @@ struct AllDistinct<T, Rest...> : std::bool_constant<!kIsOneOf<T, Rest...> && All
 }  // namespace ecs_detail
 
 template <class... Inc>
+class EcsFilter;
+
+// What range-for over an EcsFilter yields: the entity (it converts to
+// EcsEntity) and its components through the filter's cache, which is several
+// times faster than looking them up in the world:
+//   for (auto entry : filter) entry.Get<Position>().x += entry.Get<Velocity>().x;
+template <class... Inc>
+class EcsFilterEntry {
+ public:
+  EcsFilterEntry(EcsFilter<Inc...>& filter, std::size_t index, EcsEntity entity)
+      : filter_(&filter), index_(index), entity_(entity) {}
+  operator EcsEntity() const { return entity_; }
+  EcsEntity entity() const { return entity_; }
+  std::size_t index() const { return index_; }
+  template <class T>
+  T& Get() const {
+    return filter_->template Get<T>(index_);
+  }
+
+ private:
+  EcsFilter<Inc...>* filter_;
+  std::size_t index_;
+  EcsEntity entity_;
+};
+
+template <class... Inc>
+class EcsFilterIteratorOf : public EcsFilterIterator {
+ public:
+  explicit EcsFilterIteratorOf(EcsFilter<Inc...>& filter) : EcsFilterIterator(filter), filter_(&filter) {}
+  EcsFilterEntry<Inc...> operator*() const {
+    return EcsFilterEntry<Inc...>(*filter_, Index(), EcsFilterIterator::operator*());
+  }
+
+ private:
+  EcsFilter<Inc...>* filter_;
+};
+
+template <class... Inc>
 class EcsFilter final : public EcsFilterBase {
   static_assert(sizeof...(Inc) > 0, "an EcsFilter needs at least one component type");
   static_assert(ecs_detail::AllDistinct<Inc...>::value, "an EcsFilter lists each component type once");
 
  public:
-  EcsFilterIterator begin() { return EcsFilterIterator(*this); }
+  EcsFilterIteratorOf<Inc...> begin() { return EcsFilterIteratorOf<Inc...>(*this); }
   EcsFilterSentinel end() { return {}; }
 
   // Component T (one of Inc) of the i-th entity of the current set. Throws

@@ -267,3 +267,20 @@ TEST_F(EcsFilterIterationTest, GetOnAnEntryDestroyedDuringIterationThrows) {
 
 }  // namespace
 }  // namespace redline
+
+namespace redline {
+namespace {
+
+TEST_F(EcsFilterIterationTest, EntriesGiveTheEntityAndItsComponents) {
+  std::vector<EcsEntity> visited;
+  for (auto entry : filter_) {
+    visited.push_back(entry);  // converts to the entity
+    EXPECT_EQ(&entry.Get<Position>(), &world_.Get<Position>(entry.entity()));
+    entry.Get<Velocity>().dx = entry.Get<Position>().x * 2;
+  }
+  EXPECT_EQ(visited, moving_);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(world_.Get<Velocity>(moving_[std::size_t(i)]).dx, float(i * 2));
+}
+
+}  // namespace
+}  // namespace redline
