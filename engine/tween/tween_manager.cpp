@@ -63,24 +63,26 @@ void TweenManager::Compact() {
       nodes_, [](const std::shared_ptr<detail::Node>& node) { return node->IsKilled() || node->IsNested(); });
 }
 
-Tween TweenManager::To(Getter<float> getter, Setter<float> setter, float end, float duration) {
+template <class T>
+Tween TweenManager::LerpTo(Getter<T> getter, Setter<T> setter, T end, float duration) {
   CheckProperty("To", getter, setter, duration);
-  return Tween(Add<detail::LerpTween<float>>(std::move(getter), std::move(setter), end, duration));
+  return Tween(Add<detail::LerpTween<T>>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween TweenManager::To(Getter<float> getter, Setter<float> setter, float end, float duration) {
+  return LerpTo<float>(std::move(getter), std::move(setter), end, duration);
 }
 
 Tween TweenManager::To(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration) {
-  CheckProperty("To", getter, setter, duration);
-  return Tween(Add<detail::LerpTween<Vector2>>(std::move(getter), std::move(setter), end, duration));
+  return LerpTo<Vector2>(std::move(getter), std::move(setter), end, duration);
 }
 
 Tween TweenManager::To(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration) {
-  CheckProperty("To", getter, setter, duration);
-  return Tween(Add<detail::LerpTween<Vector3>>(std::move(getter), std::move(setter), end, duration));
+  return LerpTo<Vector3>(std::move(getter), std::move(setter), end, duration);
 }
 
 Tween TweenManager::To(Getter<Vector4> getter, Setter<Vector4> setter, Vector4 end, float duration) {
-  CheckProperty("To", getter, setter, duration);
-  return Tween(Add<detail::LerpTween<Vector4>>(std::move(getter), std::move(setter), end, duration));
+  return LerpTo<Vector4>(std::move(getter), std::move(setter), end, duration);
 }
 
 Tween TweenManager::To(Getter<Quaternion> getter, Setter<Quaternion> setter, Quaternion end, float duration) {
