@@ -3,9 +3,9 @@
 namespace redline {
 
 void Button::OnClick() {
-  // Raise a copy: a handler may clear the listeners or remove this button.
-  const Event<> listeners = onClick;
-  listeners.Raise();
+  // Raise works on its own copy of the listeners, so a handler may clear
+  // them or remove this button.
+  onClick.Raise();
 }
 
 }  // namespace redline

@@ -22,8 +22,7 @@ void Dropdown::SetValue(int index) {
   const int constrained = Constrain(index);
   if (constrained == value_) return;
   value_ = constrained;
-  const Event<int> listeners = onValueChanged;
-  listeners.Raise(value_);
+  onValueChanged.Raise(value_);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {

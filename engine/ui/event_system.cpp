@@ -32,12 +32,6 @@ Draggable* DraggableFor(Graphic* graphic) {
   return nullptr;
 }
 
-template <class... Args>
-void RaiseCopy(const Event<Args...>& event, Args... args) {
-  const Event<Args...> listeners = event;  // a handler may change the listeners
-  listeners.Raise(args...);
-}
-
 }  // namespace
 
 void EventSystem::ProcessPointer() {
@@ -55,12 +49,12 @@ void EventSystem::DragTo(Vector2 position) {
   if (!target) return;
   if (!dragging_ && glm::length(position - dragStart_) >= target->dragThreshold) {
     dragging_ = true;
-    RaiseCopy(target->onBeginDrag);
+    target->onBeginDrag.Raise();
   }
   if (dragging_ && position != dragLast_) {
     const Vector2 delta = position - dragLast_;
     dragLast_ = position;
-    if (Draggable* still = dragTarget_.get()) RaiseCopy(still->onDrag, delta);
+    if (Draggable* still = dragTarget_.get()) still->onDrag.Raise(delta);
   }
 }
 
@@ -69,7 +63,7 @@ void EventSystem::EndDrag() {
   const bool wasDragging = dragging_;
   dragTarget_ = nullptr;
   dragging_ = false;
-  if (target && wasDragging) RaiseCopy(target->onEndDrag);
+  if (target && wasDragging) target->onEndDrag.Raise();
 }
 
 void EventSystem::Press(Vector2 position) {

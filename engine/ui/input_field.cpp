@@ -99,8 +99,7 @@ void InputField::DeleteLast() {
 void InputField::Replace(std::string next) {
   if (next == text_) return;
   text_ = std::move(next);
-  const Event<const std::string&> listeners = onValueChanged;
-  listeners.Raise(text_);
+  onValueChanged.Raise(text_);
 }
 
 }  // namespace redline

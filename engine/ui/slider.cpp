@@ -18,8 +18,7 @@ void Slider::Set(float value, bool notify) {
   if (constrained == value_) return;
   value_ = constrained;
   if (!notify) return;
-  const Event<float> listeners = onValueChanged;
-  listeners.Raise(value_);
+  onValueChanged.Raise(value_);
 }
 
 float Slider::normalizedValue() const {

@@ -5,8 +5,7 @@ namespace redline {
 void Toggle::SetIsOn(bool on) {
   if (on == isOn_) return;
   isOn_ = on;
-  const Event<bool> listeners = onValueChanged;
-  listeners.Raise(on);
+  onValueChanged.Raise(on);
 }
 
 }  // namespace redline
