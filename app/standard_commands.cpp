@@ -7,6 +7,7 @@ CommandRegistry StandardCommands() {
   AddTimeCommands(commands);
   AddPointerCommands(commands);
   AddStoreCommands(commands);
+  AddSceneCommands(commands);
   return commands;
 }
 

@@ -3,9 +3,13 @@
 // handlers; StandardCommands() is the one list `redline --script` uses, so a
 // new area adds its Add...Commands call there.
 #include "app/command_registry.h"
+#include <string>
+
 #include "engine/core/math.h"
 
 namespace redline {
+class Engine;
+class GameObject;
 class Input;
 }
 
@@ -17,8 +21,14 @@ void AddTimeCommands(CommandRegistry& commands);
 void AddPointerCommands(CommandRegistry& commands);
 // print store KEY, expect store KEY = VALUE.
 void AddStoreCommands(CommandRegistry& commands);
+// print active NAME, expect active NAME = true|false.
+void AddSceneCommands(CommandRegistry& commands);
 
 CommandRegistry StandardCommands();
+
+// The one object of the current scene called `name` (inactive ones included);
+// throws ScriptError when there is none or more than one.
+GameObject& FindNamedObject(Engine& engine, const std::string& name);
 
 // Where press/release/hold put the pointer: the pixel one in from the
 // top-left corner, (1, height - 2) with the origin at the bottom left, which

@@ -147,5 +147,28 @@ TEST_F(ScriptRunnerTest, RegisteredQueriesAndRunTimeErrorsUseTheSameRules) {
       << message;
 }
 
+TEST_F(ScriptRunnerTest, ActiveReportsTheHierarchyAndNeedsOneObjectOfThatName) {
+  Scene& scene = engine_->scene();
+  GameObject& screen = scene.CreateObject("WinScreen");
+  screen.CreateChild("WinClaimButton");
+  screen.SetActive(false);
+  EXPECT_EQ(Run("print active WinClaimButton\nexpect active WinScreen = false\nprint active Probe\n"), kExitOk)
+      << errors_.str();
+  EXPECT_EQ(out_.str(), "active WinClaimButton = false\nactive Probe = true\n");
+
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  scene.CreateObject("Twin");
+  scene.CreateObject("Twin");
+  for (const Case& c : {Case{"print active Nobody", "test.rl:1: no object named \"Nobody\" in the scene"},
+                        Case{"expect active Twin = true", "test.rl:1: 2 objects are named \"Twin\""}}) {
+    errors_.str("");
+    EXPECT_EQ(Run(c.script), kExitScriptError) << c.script;
+    EXPECT_NE(errors_.str().find(c.message), std::string::npos) << errors_.str();
+  }
+}
+
 }  // namespace
 }  // namespace redline::app

@@ -1,0 +1,34 @@
+// print active NAME -> "active NAME = true|false" (active in the hierarchy),
+// expect active NAME = true|false. NAME must name exactly one object of the
+// current scene, inactive ones included.
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "app/script_error.h"
+#include "app/standard_commands.h"
+#include "engine/runtime/engine.h"
+
+namespace redline::app {
+
+GameObject& FindNamedObject(Engine& engine, const std::string& name) {
+  if (!engine.HasScene()) throw ScriptError("no scene is loaded");
+  GameObject* found = nullptr;
+  int count = 0;
+  std::function<void(GameObject&)> visit = [&](GameObject& object) {
+    if (object.name() == name && count++ == 0) found = &object;
+    for (const auto& child : object.children()) visit(*child);
+  };
+  for (const auto& root : engine.scene().roots()) visit(*root);
+  if (count == 0) throw ScriptError(fmt::format("no object named \"{}\" in the scene", name));
+  if (count > 1) throw ScriptError(fmt::format("{} objects are named \"{}\"; a script needs one", count, name));
+  return *found;
+}
+
+void AddSceneCommands(CommandRegistry& commands) {
+  commands.AddQuery("active", "NAME", 1, [](ScriptContext& context, const std::vector<std::string>& args) {
+    return std::string(FindNamedObject(context.engine(), args[0]).activeInHierarchy() ? "true" : "false");
+  });
+}
+
+}  // namespace redline::app
