@@ -7,8 +7,9 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
+Engine::Engine(EngineConfig config) : config_(config) {
   if (current) throw std::logic_error("an Engine already exists; only one may run at a time");
+  Random::Global().Seed(config.seed);
   current = this;
 }
 

@@ -50,7 +50,8 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   Time& time() { return time_; }
   Input& input() { return input_; }
-  Random& random() { return random_; }
+  // The one seeded generator of the process, seeded by this engine.
+  Random& random() { return Random::Global(); }
   tween::TweenManager& tweens() { return tweens_; }
   RoutineRunner& routines() { return routines_; }
   MainThreadQueue& mainThread() { return MainThreadQueue::Global(); }
@@ -80,7 +81,6 @@ class Engine {
   EngineConfig config_;
   Time time_;
   Input input_;
-  Random random_;
   tween::TweenManager tweens_;
   RoutineRunner routines_;
   std::unique_ptr<Scene> scene_;

@@ -124,3 +124,19 @@ TEST(SceneTweens, KillAndCompleteByTransform) {
 
 }  // namespace
 }  // namespace redline
+
+namespace redline {
+namespace {
+
+TEST(FrameLoop, TheEngineSeedsTheOneRandomGenerator) {
+  std::vector<int> first, second;
+  for (auto* draws : {&first, &second}) {
+    Engine engine(EngineConfig{true, 7});
+    EXPECT_EQ(&engine.random(), &Random::Global());
+    for (int i = 0; i < 5; ++i) draws->push_back(Random::Global().Range(0, 1000));
+  }
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace redline
