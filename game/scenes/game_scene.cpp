@@ -1,6 +1,7 @@
 #include "game/scenes/game_scene.h"
 
 #include "game/world/ecs_game_controller.h"
+#include "game/world/global_manager.h"
 #include "game/world/providers.h"
 
 namespace redline {
@@ -17,6 +18,9 @@ GameObject& AddEntityObject(Scene& scene, std::string name) {
 }  // namespace
 
 void BuildGameScene(Scene& scene, const GameSettings& settings) {
+  // Listeners of a previous game scene belong to objects that are gone.
+  GlobalManager::ResetEvents();
+
   // The persistent entities the systems expect, one of each kind. Their
   // widgets and templates are filled in as the garage and screens are built.
   GameObject& player = AddEntityObject<PlayerTagProvider, TransformProvider, SoundProvider>(scene, "Player");

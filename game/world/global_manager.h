@@ -56,9 +56,9 @@ class GlobalManager {
   static Event<UpgradeType> OnUpgradeBought;
   static Event<> OnRaceCompleted;
 
-  // Removes every listener of the five events. The game scene calls it when it
-  // unloads, so listeners of destroyed objects are never called; tests call it
-  // between cases.
+  // Removes every listener of the five events. Building the game scene calls
+  // it first, so listeners of a previous scene's destroyed objects are never
+  // called; tests call it between cases.
   static void ResetEvents();
 
   // Progress accessors, one store key each.

@@ -15,8 +15,13 @@ TEST(GameScene, StartsTheWorldWithOneEntityOfEachPersistentKind) {
   Engine engine;
   const GameSettings settings = LoadGameSettingsAsset();
   EcsWorld* announced = nullptr;
-  GlobalManager::OnWorldLoaded += [&](EcsWorld& world) { announced = &world; };
-  engine.LoadScene("Game", [&](Scene& scene) { BuildGameScene(scene, settings); });
+  int staleCalls = 0;
+  GlobalManager::OnWorldLoaded += [&](EcsWorld&) { ++staleCalls; };  // left by an earlier scene
+  engine.LoadScene("Game", [&](Scene& scene) {
+    BuildGameScene(scene, settings);
+    // A scene object listening from its creation, as the managers do.
+    GlobalManager::OnWorldLoaded += [&](EcsWorld& world) { announced = &world; };
+  });
   engine.Frame(1.0f / 60);
 
   auto* controller = engine.scene().FindComponent<ECSGameController>();
@@ -24,6 +29,7 @@ TEST(GameScene, StartsTheWorldWithOneEntityOfEachPersistentKind) {
   ASSERT_NE(controller->world, nullptr);
   EcsWorld& world = *controller->world;
   EXPECT_EQ(announced, &world);
+  EXPECT_EQ(staleCalls, 0);
   EXPECT_EQ((world.Filter<Ecs::PlayerTag, Ecs::TransformComponent, Ecs::BikeSoundComponent>().Count()), 1u);
   EXPECT_EQ((world.Filter<Ecs::FXComponent, Ecs::TransformComponent>().Count()), 1u);
   EXPECT_EQ(world.Filter<Ecs::GameComponent>().Count(), 1u);
