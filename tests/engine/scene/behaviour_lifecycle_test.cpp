@@ -108,6 +108,40 @@ TEST_F(BehaviourLifecycle, AnErrorIsReportedAndOtherBehavioursStillRun) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "y.Update"), calls.end());
 }
 
+TEST_F(BehaviourLifecycle, InstantiatedCopiesAwakeOnceWithTheirWholeTree) {
+  struct SeesChild : BehaviourOf<SeesChild> {
+    void Awake() override {
+      calls.push_back(std::string("Awake children=") + std::to_string(gameObject().children().size()));
+    }
+  };
+  Scene scene;
+  GameObject& original = scene.CreateObject("template");
+  original.SetActive(false);  // a template waits inactive
+  original.AddComponent<SeesChild>();
+  original.CreateChild("part");
+  EXPECT_TRUE(calls.empty());
+
+  GameObject& copy = scene.Instantiate(original);
+  EXPECT_TRUE(calls.empty());  // still inactive, like its template
+  copy.SetActive(true);
+  EXPECT_EQ(calls, std::vector<std::string>{"Awake children=1"});
+}
+
+TEST_F(BehaviourLifecycle, DisabledBehavioursSkipUpdatesAndHearEnableChanges) {
+  Scene scene;
+  GameObject& parent = scene.CreateObject("parent");
+  Recorder& recorder = Add(parent.CreateChild("child"), "r");
+  Frame(scene);
+  calls.clear();
+  recorder.SetEnabled(false);
+  Frame(scene);
+  recorder.SetEnabled(true);
+  Frame(scene);
+  parent.SetActive(false);  // reaches the child's behaviour
+  Frame(scene);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.OnDisable"}));
+}
+
 TEST_F(BehaviourLifecycle, SceneTeardownDestroysEverything) {
   {
     Scene scene;
