@@ -164,7 +164,9 @@ GameSettings LoadGameSettings(std::string_view jsonText, std::string_view source
     Fail(sourceName, fmt::format("the settings must be an object, found {}", Describe(root)));
 
   GameSettings settings;
-  for (const auto& [name, value] : root.items()) {
+  for (const auto& item : root.items()) {
+    const std::string& name = item.key();
+    const Json& value = item.value();
     const auto field = std::find_if(std::begin(kFields), std::end(kFields),
                                     [&name](const Field& f) { return f.name == name; });
     if (field == std::end(kFields)) {
