@@ -72,7 +72,7 @@ void CommandRegistry::AddQuery(std::string subject, std::string argUsage, int ar
 }
 
 const CommandDefinition* CommandRegistry::Find(const std::vector<std::string>& words,
-                                         std::size_t& nameWords) const {
+                                               std::size_t& nameWords) const {
   for (std::size_t length = std::min(longestName_, words.size()); length > 0; --length) {
     std::string name = words[0];
     for (std::size_t i = 1; i < length; ++i) name += " " + words[i];

@@ -21,7 +21,8 @@ GameObject& FindNamedObject(Engine& engine, const std::string& name) {
   };
   for (const auto& root : engine.scene().roots()) visit(*root);
   if (count == 0) throw ScriptError(fmt::format("no object named \"{}\" in the scene", name));
-  if (count > 1) throw ScriptError(fmt::format("{} objects are named \"{}\"; a script needs one", count, name));
+  if (count > 1)
+    throw ScriptError(fmt::format("{} objects are named \"{}\"; a script needs one", count, name));
   return *found;
 }
 

@@ -60,9 +60,10 @@ ScriptStep ParseLine(std::string_view text, ScriptLocation where, const CommandR
     for (std::size_t i = nameWords; i < offsets.size(); ++i) args.offsets.push_back(offsets[i] - base);
   }
   if (definition->argCount != kAnyArgCount && args.words.size() != std::size_t(definition->argCount)) {
-    throw ScriptError(fmt::format("'{}' takes {} argument{}, got {} (usage: {})", definition->name, definition->argCount,
-                                  definition->argCount == 1 ? "" : "s", args.words.size(), UsageOf(*definition)),
-                      std::move(where));
+    throw ScriptError(
+        fmt::format("'{}' takes {} argument{}, got {} (usage: {})", definition->name, definition->argCount,
+                    definition->argCount == 1 ? "" : "s", args.words.size(), UsageOf(*definition)),
+        std::move(where));
   }
 
   ScriptStep step;

@@ -2,16 +2,16 @@
 // The script commands of this build, by area. Each area registers its own
 // handlers; StandardCommands() is the one list `redline --script` uses, so a
 // new area adds its Add...Commands call there.
-#include "app/command_registry.h"
 #include <string>
 
+#include "app/command_registry.h"
 #include "engine/core/math.h"
 
 namespace redline {
 class Engine;
 class GameObject;
 class Input;
-}
+}  // namespace redline
 
 namespace redline::app {
 
