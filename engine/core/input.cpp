@@ -2,9 +2,15 @@
 
 namespace redline {
 
-void Input::QueuePointerDown(Vector2 p) { queue_.push_back({Queued::Down, p}); }
-void Input::QueuePointerUp(Vector2 p) { queue_.push_back({Queued::Up, p}); }
-void Input::QueuePointerMove(Vector2 p) { queue_.push_back({Queued::Move, p}); }
+void Input::QueuePointerDown(Vector2 p) {
+  queue_.push_back({Queued::Down, p});
+}
+void Input::QueuePointerUp(Vector2 p) {
+  queue_.push_back({Queued::Up, p});
+}
+void Input::QueuePointerMove(Vector2 p) {
+  queue_.push_back({Queued::Move, p});
+}
 
 void Input::BeginFrame() {
   down_ = up_ = false;

@@ -17,10 +17,10 @@ class Input {
 
   void BeginFrame();
 
-  bool GetMouseButtonDown() const { return down_; }   // went down this frame
-  bool GetMouseButtonUp() const { return up_; }       // went up this frame
-  bool GetMouseButton() const { return held_; }       // held
-  Vector2 mousePosition() const { return position_; } // pixels, origin bottom-left
+  bool GetMouseButtonDown() const { return down_; }    // went down this frame
+  bool GetMouseButtonUp() const { return up_; }        // went up this frame
+  bool GetMouseButton() const { return held_; }        // held
+  Vector2 mousePosition() const { return position_; }  // pixels, origin bottom-left
   int touchCount() const { return held_ || down_ ? 1 : 0; }
 
   // Whether the pointer is over a UI object that catches rays. The UI layer

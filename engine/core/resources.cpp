@@ -31,9 +31,13 @@ std::filesystem::path Root() {
   return REDLINE_ASSETS_DIR;
 }
 
-void SetRoot(std::filesystem::path root) { OverrideRoot() = std::move(root); }
+void SetRoot(std::filesystem::path root) {
+  OverrideRoot() = std::move(root);
+}
 
-std::filesystem::path PathOf(std::string_view relativePath) { return Root() / relativePath; }
+std::filesystem::path PathOf(std::string_view relativePath) {
+  return Root() / relativePath;
+}
 
 std::optional<std::string> LoadText(std::string_view relativePath, std::string* error) {
   const auto path = PathOf(relativePath);

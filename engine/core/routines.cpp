@@ -76,9 +76,8 @@ void RoutineRunner::StopAll(const void* owner) {
 }
 
 bool RoutineRunner::IsInvoking(const void* owner) const {
-  return std::any_of(entries_.begin(), entries_.end(), [owner](const auto& e) {
-    return e->ownerKey == owner && !e->routine && !e->finished;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [owner](const auto& e) { return e->ownerKey == owner && !e->routine && !e->finished; });
 }
 
 void RoutineRunner::CancelInvoke(const void* owner) {

@@ -23,7 +23,9 @@ Engine& Engine::Instance() {
   return *current;
 }
 
-bool Engine::HasInstance() { return current != nullptr; }
+bool Engine::HasInstance() {
+  return current != nullptr;
+}
 
 void Engine::LoadScene(std::string name, std::function<void(Scene&)> build) {
   pendingSceneName_ = std::move(name);
@@ -84,7 +86,9 @@ void Engine::Frame(float deltaTime) {
 }
 
 namespace {
-std::weak_ptr<const void> OwnerToken(Component& owner) { return owner.weak_from_this(); }
+std::weak_ptr<const void> OwnerToken(Component& owner) {
+  return owner.weak_from_this();
+}
 }  // namespace
 
 RoutineId StartRoutine(Component& owner, Routine routine) {
@@ -97,7 +101,11 @@ RoutineId Invoke(Component& owner, std::function<void()> action, float delay, fl
   return engine.routines().Invoke(OwnerToken(owner), std::move(action), engine.clock(), delay, repeatRate);
 }
 
-void CancelInvoke(Component& owner) { Engine::Instance().routines().CancelInvoke(&owner); }
-void StopAllRoutines(Component& owner) { Engine::Instance().routines().StopAll(&owner); }
+void CancelInvoke(Component& owner) {
+  Engine::Instance().routines().CancelInvoke(&owner);
+}
+void StopAllRoutines(Component& owner) {
+  Engine::Instance().routines().StopAll(&owner);
+}
 
 }  // namespace redline

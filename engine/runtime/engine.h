@@ -93,8 +93,12 @@ class Engine {
 };
 
 // Shortcuts for game code.
-inline Time& GameTime() { return Engine::Instance().time(); }
-inline Input& GameInput() { return Engine::Instance().input(); }
+inline Time& GameTime() {
+  return Engine::Instance().time();
+}
+inline Input& GameInput() {
+  return Engine::Instance().input();
+}
 
 // Routines and delayed calls owned by a component: they end with it.
 RoutineId StartRoutine(Component& owner, Routine routine);

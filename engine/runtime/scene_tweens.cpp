@@ -5,10 +5,14 @@
 namespace redline {
 namespace {
 
-tween::TweenManager& Tweens() { return Engine::Instance().tweens(); }
+tween::TweenManager& Tweens() {
+  return Engine::Instance().tweens();
+}
 
 // The transform's object owns it; the tween expires with the object.
-std::weak_ptr<const void> Lifetime(Transform& transform) { return transform.ref().weak(); }
+std::weak_ptr<const void> Lifetime(Transform& transform) {
+  return transform.ref().weak();
+}
 
 template <class T>
 T Targeted(T tween, Transform& transform) {
@@ -19,28 +23,31 @@ T Targeted(T tween, Transform& transform) {
 }  // namespace
 
 tween::Tween DOMove(Transform& t, Vector3 end, float duration) {
-  return Targeted(Tweens().To([&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end, duration), t);
+  return Targeted(
+      Tweens().To([&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end, duration), t);
 }
 
 tween::Tween DOLocalMove(Transform& t, Vector3 end, float duration) {
   return Targeted(
-      Tweens().To([&t] { return t.localPosition; }, [&t](Vector3 v) { t.localPosition = v; }, end, duration), t);
+      Tweens().To([&t] { return t.localPosition; }, [&t](Vector3 v) { t.localPosition = v; }, end, duration),
+      t);
 }
 
 tween::Tween DOLocalRotateBy(Transform& t, Vector3 euler, float duration) {
-  return Targeted(Tweens().RotateBy([&t] { return t.localRotation; }, [&t](Quaternion q) { t.localRotation = q; },
-                                    euler, duration),
+  return Targeted(Tweens().RotateBy([&t] { return t.localRotation; },
+                                    [&t](Quaternion q) { t.localRotation = q; }, euler, duration),
                   t);
 }
 
 tween::Tween DOLocalRotate(Transform& t, Quaternion end, float duration) {
-  return Targeted(
-      Tweens().To([&t] { return t.localRotation; }, [&t](Quaternion q) { t.localRotation = q; }, end, duration), t);
+  return Targeted(Tweens().To([&t] { return t.localRotation; }, [&t](Quaternion q) { t.localRotation = q; },
+                              end, duration),
+                  t);
 }
 
 tween::Tween DOScale(Transform& t, Vector3 end, float duration) {
-  return Targeted(Tweens().To([&t] { return t.localScale; }, [&t](Vector3 v) { t.localScale = v; }, end, duration),
-                  t);
+  return Targeted(
+      Tweens().To([&t] { return t.localScale; }, [&t](Vector3 v) { t.localScale = v; }, end, duration), t);
 }
 
 tween::Tween DOPunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
@@ -49,7 +56,11 @@ tween::Tween DOPunchScale(Transform& t, Vector3 punch, float duration, int vibra
                   t);
 }
 
-int DOKill(Transform& t, bool complete) { return Tweens().Kill(&t, complete); }
-int DOComplete(Transform& t) { return Tweens().Complete(&t); }
+int DOKill(Transform& t, bool complete) {
+  return Tweens().Kill(&t, complete);
+}
+int DOComplete(Transform& t) {
+  return Tweens().Complete(&t);
+}
 
 }  // namespace redline

@@ -7,7 +7,8 @@
 
 namespace redline {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
   for (auto& child : children_) child->parent_ = nullptr;
@@ -44,7 +45,9 @@ void GameObject::PropagateActivation(bool wasActive) {
     if (child->activeSelf_) child->PropagateActivation(wasActive);
 }
 
-GameObject& GameObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+GameObject& GameObject::CreateChild(std::string name) {
+  return scene_->CreateObject(std::move(name), this);
+}
 
 std::vector<std::shared_ptr<GameObject>>& GameObject::siblings() const {
   return parent_ ? parent_->children_ : scene_->roots_;
@@ -60,7 +63,8 @@ void GameObject::DetachFromParent() {
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->parent_)
-    if (p == this) throw std::invalid_argument("\"" + name_ + "\" cannot become a child of its own descendant");
+    if (p == this)
+      throw std::invalid_argument("\"" + name_ + "\" cannot become a child of its own descendant");
   const Vector3 worldPosition = transform_.position();
   const Quaternion worldRotation = transform_.rotation();
   const Vector3 worldScale = transform_.lossyScale();

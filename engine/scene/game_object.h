@@ -114,6 +114,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Transform transform_;
 };
 
-inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 }  // namespace redline

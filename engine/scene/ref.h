@@ -39,7 +39,8 @@ class Ref {
  private:
   T& Deref() const {
     T* object = get();
-    if (!object) throw MissingReferenceError("the object of this reference has been destroyed or was never set");
+    if (!object)
+      throw MissingReferenceError("the object of this reference has been destroyed or was never set");
     return *object;
   }
   std::weak_ptr<T> ptr_;

@@ -12,13 +12,15 @@ Transform* Transform::parent() const {
   return parentObject ? &parentObject->transform() : nullptr;
 }
 
-int Transform::childCount() const { return int(owner_->children().size()); }
+int Transform::childCount() const {
+  return int(owner_->children().size());
+}
 
 Transform& Transform::GetChild(int index) const {
   const auto& children = owner_->children();
   if (index < 0 || index >= int(children.size()))
-    throw std::out_of_range("child " + std::to_string(index) + " of \"" + owner_->name() + "\" does not exist (" +
-                            std::to_string(children.size()) + " children)");
+    throw std::out_of_range("child " + std::to_string(index) + " of \"" + owner_->name() +
+                            "\" does not exist (" + std::to_string(children.size()) + " children)");
   return children[std::size_t(index)]->transform();
 }
 
@@ -68,8 +70,12 @@ Vector3 Transform::lossyScale() const {
   return p ? p->lossyScale() * localScale : localScale;
 }
 
-Vector3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation = EulerToQuaternion(degrees); }
+Vector3 Transform::localEulerAngles() const {
+  return QuaternionToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+  localRotation = EulerToQuaternion(degrees);
+}
 void Transform::Rotate(const Vector3& degrees) {
   localRotation = glm::normalize(localRotation * EulerToQuaternion(degrees));
 }

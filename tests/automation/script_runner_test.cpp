@@ -152,7 +152,8 @@ TEST_F(ScriptRunnerTest, ActiveReportsTheHierarchyAndNeedsOneObjectOfThatName) {
   GameObject& screen = scene.CreateObject("WinScreen");
   screen.CreateChild("WinClaimButton");
   screen.SetActive(false);
-  EXPECT_EQ(Run("print active WinClaimButton\nexpect active WinScreen = false\nprint active Probe\n"), kExitOk)
+  EXPECT_EQ(Run("print active WinClaimButton\nexpect active WinScreen = false\nprint active Probe\n"),
+            kExitOk)
       << errors_.str();
   EXPECT_EQ(out_.str(), "active WinClaimButton = false\nactive Probe = true\n");
 

@@ -1,10 +1,11 @@
+#include "engine/core/log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
 
 namespace redline {

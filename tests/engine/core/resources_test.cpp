@@ -1,9 +1,10 @@
+#include "engine/core/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/resources.h"
 #include "tests/support/temp_dir.h"
 
 namespace redline {

@@ -18,7 +18,8 @@ struct Tracer : BehaviourOf<Tracer> {
     trace.push_back("Update");
     if (!scheduled) {
       scheduled = true;
-      Invoke(*this, [] { trace.push_back("Delayed"); }, 0.0f);
+      Invoke(
+          *this, [] { trace.push_back("Delayed"); }, 0.0f);
       auto& engine = Engine::Instance();
       float value = 0.0f;
       engine.tweens()
@@ -101,7 +102,9 @@ TEST(SceneTweens, StopQuietlyWhenTheirObjectIsDestroyed) {
   engine.LoadScene("s", [](Scene&) {});
   GameObject& object = engine.scene().CreateObject("mover");
   int completions = 0;
-  DOLocalMove(object.transform(), {10, 0, 0}, 1.0f).SetEase(tween::Ease::Linear).OnComplete([&] { ++completions; });
+  DOLocalMove(object.transform(), {10, 0, 0}, 1.0f).SetEase(tween::Ease::Linear).OnComplete([&] {
+    ++completions;
+  });
   for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
   EXPECT_NEAR(object.transform().localPosition.x, 5.0f, 0.01f);
   engine.scene().Destroy(object);

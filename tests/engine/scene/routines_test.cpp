@@ -1,10 +1,10 @@
+#include "engine/core/routines.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/routines.h"
 
 namespace redline {
 namespace {
@@ -62,7 +62,8 @@ TEST(Routines, DieWithTheirOwner) {
   double now = 0.0;
   runner.Start(owner, WaitTwice(log, 0.1f), now);
   int calls = 0;
-  runner.Invoke(owner, [&] { ++calls; }, now, 0.1f);
+  runner.Invoke(
+      owner, [&] { ++calls; }, now, 0.1f);
   owner.reset();
   EXPECT_EQ(RunFrames(runner, now, 20, log, 2), -1);
   EXPECT_EQ(calls, 0);
@@ -74,8 +75,10 @@ TEST(Routines, DelayedCallsRunOnceOrRepeatAndCanBeCancelled) {
   auto owner = std::make_shared<int>(0);
   double now = 0.0;
   int once = 0, repeated = 0;
-  runner.Invoke(owner, [&] { ++once; }, now, 0.0f);
-  runner.Invoke(owner, [&] { ++repeated; }, now, 0.25f, 0.25f);
+  runner.Invoke(
+      owner, [&] { ++once; }, now, 0.0f);
+  runner.Invoke(
+      owner, [&] { ++repeated; }, now, 0.25f, 0.25f);
   EXPECT_TRUE(runner.IsInvoking(owner.get()));
   std::vector<std::string> unused;
   RunFrames(runner, now, 60, unused, 1000);  // one second
@@ -92,10 +95,14 @@ TEST(Routines, DelayedCallMayScheduleAnotherSafely) {
   auto owner = std::make_shared<int>(0);
   double now = 0.0;
   std::vector<int> order;
-  runner.Invoke(owner, [&] {
-    order.push_back(1);
-    runner.Invoke(owner, [&] { order.push_back(2); }, now, 0.0f);
-  }, now, 0.0f);
+  runner.Invoke(
+      owner,
+      [&] {
+        order.push_back(1);
+        runner.Invoke(
+            owner, [&] { order.push_back(2); }, now, 0.0f);
+      },
+      now, 0.0f);
   runner.Step(now);
   EXPECT_EQ(order, std::vector<int>{1});  // added during a step: waits for the next
   runner.Step(now + kFrame);

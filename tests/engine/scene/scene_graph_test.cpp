@@ -12,7 +12,9 @@ struct Marker : ComponentOf<Marker> {
   std::vector<int> payload;
 };
 
-bool Near(const Vector3& a, const Vector3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(const Vector3& a, const Vector3& b) {
+  return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 TEST(SceneGraph, WorldTransformFollowsParentChain) {
   Scene scene;

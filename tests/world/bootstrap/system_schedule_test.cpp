@@ -1,15 +1,23 @@
-#include <gtest/gtest.h>
-
 #include "game/world/system_schedule.h"
+
+#include <gtest/gtest.h>
 
 namespace redline {
 namespace {
 
 TEST(SystemSchedule, TheTwelveSystemsHaveTheirFixedPlaces) {
-  const std::vector<std::string_view> order{
-      "PlayerControllerSystem", "EarnMoneySystem", "UpgradeCheckSystem", "UpgradeSystem",
-      "AccelerationSystem",     "AddMoneySystem",  "BikeSoundSystem",    "BikesSystem",
-      "RaceSystem",             "BoostSystem",     "TuningSystem",       "FXSystem"};
+  const std::vector<std::string_view> order{"PlayerControllerSystem",
+                                            "EarnMoneySystem",
+                                            "UpgradeCheckSystem",
+                                            "UpgradeSystem",
+                                            "AccelerationSystem",
+                                            "AddMoneySystem",
+                                            "BikeSoundSystem",
+                                            "BikesSystem",
+                                            "RaceSystem",
+                                            "BoostSystem",
+                                            "TuningSystem",
+                                            "FXSystem"};
   ASSERT_EQ(kGameSystemNames.size(), order.size());
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(kGameSystemNames[i], order[i]) << i;
   EXPECT_EQ(NameOf(GameSystemId::UpgradeCheckSystem), "UpgradeCheckSystem");
@@ -17,15 +25,16 @@ TEST(SystemSchedule, TheTwelveSystemsHaveTheirFixedPlaces) {
 
 TEST(SystemSchedule, SystemsAreOrderedBySlotWhateverTheOrderTheyAreMadeIn) {
   std::vector<ScheduledSystem> systems;
-  for (GameSystemId id : {GameSystemId::FXSystem, GameSystemId::PlayerControllerSystem, GameSystemId::RaceSystem,
-                          GameSystemId::UpgradeCheckSystem, GameSystemId::UpgradeSystem})
+  for (GameSystemId id :
+       {GameSystemId::FXSystem, GameSystemId::PlayerControllerSystem, GameSystemId::RaceSystem,
+        GameSystemId::UpgradeCheckSystem, GameSystemId::UpgradeSystem})
     systems.push_back({id, std::make_unique<IEcsSystem>()});
   OrderBySchedule(systems);
   std::vector<GameSystemId> ids;
   for (auto& s : systems) ids.push_back(s.id);
-  EXPECT_EQ(ids, (std::vector<GameSystemId>{GameSystemId::PlayerControllerSystem, GameSystemId::UpgradeCheckSystem,
-                                            GameSystemId::UpgradeSystem, GameSystemId::RaceSystem,
-                                            GameSystemId::FXSystem}));
+  EXPECT_EQ(ids, (std::vector<GameSystemId>{GameSystemId::PlayerControllerSystem,
+                                            GameSystemId::UpgradeCheckSystem, GameSystemId::UpgradeSystem,
+                                            GameSystemId::RaceSystem, GameSystemId::FXSystem}));
 }
 
 TEST(SystemSchedule, ASystemTwiceIsRefusedByName) {

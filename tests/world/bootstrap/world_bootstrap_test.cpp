@@ -70,7 +70,8 @@ class WorldBootstrap : public ::testing::Test {
 
 TEST_F(WorldBootstrap, StartUpRunsInOrderAndConvertsBeforeAnyInit) {
   GameObject& player = AddPlayer(ConversionMode::ConvertAndInject);
-  auto& controller = AddController({{GameSystemId::UpgradeSystem, false}, {GameSystemId::AccelerationSystem, false}});
+  auto& controller =
+      AddController({{GameSystemId::UpgradeSystem, false}, {GameSystemId::AccelerationSystem, false}});
   controller.gameSettings.startMoney = 1234;
   GlobalManager::OnWorldLoaded += [](EcsWorld& world) {
     steps.push_back("OnWorldLoaded settings=" + std::to_string(GlobalManager::gameSettings.startMoney) +

@@ -1,9 +1,10 @@
+#include "game/scenes/game_scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/engine.h"
-#include "game/scenes/game_scene.h"
-#include "game/world/ecs_game_controller.h"
 #include "game/world/components.h"
+#include "game/world/ecs_game_controller.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
 
