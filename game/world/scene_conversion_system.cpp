@@ -26,7 +26,7 @@ EcsEntity SceneConversionSystem::Convert(EcsWorld& world, GameObject& object) {
 }
 
 void SceneConversionSystem::ConvertTree(GameObject& object) {
-  if (!object.activeInHierarchy()) return;  // inactive objects are not converted
+  // Every marked object, active or not: a screen that starts hidden may carry providers.
   if (object.GetComponent<ConvertToEntity>()) Convert(*world, object);
   // Snapshot: conversion may destroy children's markers but never reorders them.
   auto children = object.children();

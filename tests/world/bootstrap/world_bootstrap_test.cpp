@@ -122,13 +122,15 @@ TEST_F(WorldBootstrap, ConversionModesDecideWhatHappensToTheObject) {
   }
 }
 
-TEST_F(WorldBootstrap, InactiveAndUnmarkedObjectsAreNotConverted) {
-  GameObject& inactive = AddPlayer(ConversionMode::ConvertAndInject);
-  inactive.SetActive(false);
+TEST_F(WorldBootstrap, MarkedObjectsAreConvertedActiveOrNotAndUnmarkedOnesNever) {
+  GameObject& hidden = AddPlayer(ConversionMode::ConvertAndInject);
+  hidden.SetActive(false);
   engine_.scene().CreateObject("unmarked").AddComponent<PlayerTagProvider>();
   auto& controller = AddController({});
   Frame();
-  EXPECT_EQ(controller.world->Filter<Ecs::PlayerTag>().Count(), 0u);
+  EXPECT_EQ(controller.world->Filter<Ecs::PlayerTag>().Count(), 1u);
+  EXPECT_EQ(hidden.GetComponent<IEntityProvider>(), nullptr);
+  EXPECT_NE(engine_.scene().Find("unmarked")->GetComponent<PlayerTagProvider>(), nullptr);
 }
 
 TEST_F(WorldBootstrap, AFailingSystemEndsTheRunAndTheNextFrameStartsOver) {
