@@ -20,10 +20,12 @@ struct BenchVelocity {
   float x, y, z;
 };
 
-// Raise one event entity and consume it, as systems do every frame.
+// Raise one event entity and consume it, as systems do every frame. Arg 1:
+// with a filter listening on the event, as in the game; arg 0: the world and
+// pool alone.
 void BM_EventEntityCreateAndDestroy(benchmark::State& state) {
   EcsWorld world;
-  world.Filter<BenchEvent>();  // a listening filter, as in the game
+  if (state.range(0) == 1) world.Filter<BenchEvent>();
   for (auto _ : state) {
     const EcsEntity entity = world.NewEntity();
     world.Get<BenchEvent>(entity).count = 1;
@@ -32,20 +34,7 @@ void BM_EventEntityCreateAndDestroy(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EventEntityCreateAndDestroy);
-
-// The same without any filter over the event: the cost of the world and pool alone.
-void BM_EventEntityCreateAndDestroyUnfiltered(benchmark::State& state) {
-  EcsWorld world;
-  for (auto _ : state) {
-    const EcsEntity entity = world.NewEntity();
-    world.Get<BenchEvent>(entity).count = 1;
-    world.DestroyEntity(entity);
-    benchmark::DoNotOptimize(entity);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_EventEntityCreateAndDestroyUnfiltered);
+BENCHMARK(BM_EventEntityCreateAndDestroy)->ArgName("filtered")->Arg(1)->Arg(0);
 
 void FillWorld(EcsWorld& world, int count) {
   for (int i = 0; i < count; ++i) {

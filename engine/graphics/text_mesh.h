@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/graphics/text_anchor.h"
 #include "engine/scene/component.h"
 
 namespace redline {
@@ -9,22 +10,10 @@ namespace redline {
 // Text drawn in the 3D scene at the object's transform.
 class TextMesh : public ComponentOf<TextMesh> {
  public:
-  enum class Anchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-  };
-
   std::string text;
   Color color = kWhite;
   float characterSize = 1.0f;  // world units per character height
-  Anchor anchor = Anchor::MiddleCenter;
+  TextAnchor anchor = TextAnchor::MiddleCenter;
   bool enabled = true;
 };
 

@@ -2,21 +2,10 @@
 // A UI text label. Line breaks in `text` are kept as they are.
 #include <string>
 
+#include "engine/graphics/text_anchor.h"
 #include "engine/ui/graphic.h"
 
 namespace redline {
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 class Text : public GraphicOf<Text> {
  public:
