@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
+  libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,5 +1,6 @@
 #include "game/scenes/game_scene.h"
 
+#include "game/systems/game_systems.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/global_manager.h"
 #include "game/world/providers.h"
@@ -32,7 +33,9 @@ void BuildGameScene(Scene& scene, const GameSettings& settings) {
   AddEntityObject<MoneyProvider>(scene, "Wallet");
   AddEntityObject<UpgradesProvider>(scene, "Upgrades");
 
-  scene.CreateObject("ECSGameController").AddComponent<ECSGameController>().gameSettings = settings;
+  auto& controller = scene.CreateObject("ECSGameController").AddComponent<ECSGameController>();
+  controller.gameSettings = settings;
+  controller.makeSystems = MakeGameSystems;
 }
 
 }  // namespace redline

@@ -34,7 +34,7 @@ void ECSGameController::Start() {
 }
 
 void ECSGameController::AddSystems() {
-  auto scheduled = makeSystems();
+  auto scheduled = makeSystems ? makeSystems() : std::vector<ScheduledSystem>{};
   OrderBySchedule(scheduled);
   for (auto& entry : scheduled) systems->Add(std::move(entry.system));
 }

@@ -28,8 +28,9 @@ class ECSGameController : public BehaviourOf<ECSGameController> {
   std::unique_ptr<EcsSystems> fixedSystems;
   bool isSystemsStopped = false;
 
-  // Where AddSystems() takes the game systems from. Tests put their own here.
-  std::function<std::vector<ScheduledSystem>()> makeSystems = MakeGameSystems;
+  // Where AddSystems() takes the game systems from: the game scene puts the
+  // full schedule here, tests their own. Empty adds only the conversion.
+  std::function<std::vector<ScheduledSystem>()> makeSystems;
 
   ECSGameController() = default;
   // A copy of a controller is a fresh controller with the same settings.

@@ -6,14 +6,6 @@
 
 namespace redline {
 
-std::vector<ScheduledSystem> MakeGameSystems() {
-  std::vector<ScheduledSystem> systems;
-  // Systems join here as they are built, e.g.
-  //   systems.push_back({GameSystemId::AccelerationSystem, std::make_unique<AccelerationSystem>()});
-  OrderBySchedule(systems);
-  return systems;
-}
-
 void OrderBySchedule(std::vector<ScheduledSystem>& systems) {
   std::stable_sort(systems.begin(), systems.end(),
                    [](const ScheduledSystem& a, const ScheduledSystem& b) { return a.id < b.id; });

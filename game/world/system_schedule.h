@@ -43,10 +43,6 @@ struct ScheduledSystem {
   std::unique_ptr<IEcsSystem> system;
 };
 
-// The game systems that exist in this build, each tagged with its place.
-// Every new system adds one line to the list in system_schedule.cpp.
-std::vector<ScheduledSystem> MakeGameSystems();
-
 // Sorts `systems` into the fixed order; throws std::logic_error naming a
 // system that appears twice.
 void OrderBySchedule(std::vector<ScheduledSystem>& systems);

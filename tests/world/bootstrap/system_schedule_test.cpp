@@ -49,10 +49,5 @@ TEST(SystemSchedule, ASystemTwiceIsRefusedByName) {
   }
 }
 
-TEST(SystemSchedule, TheBuildsSystemsComeInScheduleOrder) {
-  auto systems = MakeGameSystems();
-  for (std::size_t i = 1; i < systems.size(); ++i) EXPECT_LT(systems[i - 1].id, systems[i].id);
-}
-
 }  // namespace
 }  // namespace redline
