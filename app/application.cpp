@@ -14,8 +14,10 @@
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/event_system.h"
-#include "game/scenes/game_scene.h"
+#include "game/scenes/loader_scene.h"
 #include "game/world/game_settings_loader.h"
+#include "toolkit/services/local/local_services.h"
+#include "toolkit/services/toolkit_clock.h"
 
 namespace redline::app {
 namespace {
@@ -28,6 +30,21 @@ struct ProcessServices {
     if (store) PreferenceStore::Install(nullptr);
     log::SetFile({});
   }
+};
+
+// Headless runs date the toolkit's clock from a fixed moment plus game time,
+// so ad pacing and the stand-in services' timings repeat exactly.
+constexpr std::chrono::sys_days kHeadlessEpoch{std::chrono::year{2026} / 1 / 1};
+
+struct ToolkitClockFromEngine {
+  explicit ToolkitClockFromEngine(const Engine& engine) {
+    toolkit::ToolkitClock::SetSource([&engine] {
+      return toolkit::ToolkitClock::TimePoint(kHeadlessEpoch) +
+             std::chrono::duration_cast<toolkit::ToolkitClock::TimePoint::duration>(
+                 std::chrono::duration<double>(engine.unscaledClock()));
+    });
+  }
+  ~ToolkitClockFromEngine() { toolkit::ToolkitClock::SetSource({}); }
 };
 
 std::uint64_t ClockSeed() {
@@ -92,12 +109,19 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
     return kExitStartupError;
   }
 
+  // The outside services' stand-ins keep their event log in the save file,
+  // so they come after the store and go before it.
+  toolkit::local::LocalServices outside({dataDir, {}, toolkit::DependencyStatus::Available});
+  outside.Install();
+
   Engine engine(EngineConfig{true, ResolveSeed(options, ClockSeed())});
+  ToolkitClockFromEngine toolkitClock(engine);
+  engine.serviceUpdates.push_back([&outside] { outside.Update(); });
   EventSystem::Install(engine);  // pointer presses reach the UI's buttons
-  engine.LoadScene("Game", [&settings](Scene& scene) { BuildGameScene(scene, settings); });
+  engine.LoadScene(kLoaderSceneName, [&settings](Scene& scene) { BuildLoaderScene(scene, settings); });
 
   if (script) {
-    ScriptContext context(engine, out);
+    ScriptContext context(engine, out, &outside);
     return RunScript(*script, context, errors);
   }
   StopOnSignals signals;

@@ -1,11 +1,17 @@
 #include "app/script_context.h"
 
+#include "app/script_error.h"
 #include "engine/runtime/engine.h"
 
 namespace redline::app {
 
 void ScriptContext::RunFrames(std::int64_t count) {
   for (std::int64_t i = 0; i < count; ++i) engine_.Frame(kScriptFrameSeconds);
+}
+
+toolkit::local::LocalServices& ScriptContext::services() {
+  if (!services_) throw ScriptError("this run has no local ad network or analytics services");
+  return *services_;
 }
 
 void ScriptContext::Print(std::string_view line) {

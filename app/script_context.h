@@ -8,6 +8,9 @@
 namespace redline {
 class Engine;
 }
+namespace redline::toolkit::local {
+class LocalServices;
+}
 
 namespace redline::app {
 
@@ -16,9 +19,13 @@ inline constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 
 class ScriptContext {
  public:
-  ScriptContext(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+  ScriptContext(Engine& engine, std::ostream& out, toolkit::local::LocalServices* services = nullptr)
+      : engine_(engine), out_(out), services_(services) {}
 
   Engine& engine() { return engine_; }
+  // The outside services' stand-ins of this run; throws ScriptError when the
+  // run has none.
+  toolkit::local::LocalServices& services();
   std::ostream& out() { return out_; }
 
   // Runs `count` frames of kScriptFrameSeconds each.
@@ -29,6 +36,7 @@ class ScriptContext {
  private:
   Engine& engine_;
   std::ostream& out_;
+  toolkit::local::LocalServices* services_;
 };
 
 }  // namespace redline::app

@@ -24,6 +24,9 @@ void AddStoreCommands(CommandRegistry& commands);
 // print active NAME, expect active NAME = true|false.
 void AddSceneCommands(CommandRegistry& commands);
 
+// ads rewarded|interstitial ready|unready, ads reward grant|skip, print events.
+void AddToolkitCommands(CommandRegistry& commands);
+
 CommandRegistry StandardCommands();
 
 // The one object of the current scene called `name` (inactive ones included);

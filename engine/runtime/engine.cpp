@@ -52,6 +52,9 @@ void Engine::Frame(float deltaTime) {
   time_.unscaledTime = float(unscaledClock_);
   ++time_.frameCount;
 
+  // Services advance their own timers first, so what they post this frame
+  // is delivered in this frame's drain.
+  for (auto& update : serviceUpdates) Scene::Guarded("services", update);
   MainThreadQueue::Global().Drain();
   input_.BeginFrame();
   for (auto& process : inputProcessors) Scene::Guarded("input", process);

@@ -57,6 +57,8 @@ class Engine {
   MainThreadQueue& mainThread() { return MainThreadQueue::Global(); }
   // Game time in double precision (what routines and delayed calls count in).
   double clock() const { return clock_; }
+  // Unscaled time since the engine started, in double precision.
+  double unscaledClock() const { return unscaledClock_; }
   Scene& scene() { return *scene_; }
   bool HasScene() const { return scene_ != nullptr; }
 
@@ -68,7 +70,10 @@ class Engine {
   // Runs one frame of `deltaTime` seconds (unscaled).
   void Frame(float deltaTime);
 
-  // Hooks for the platform layer.
+  // Hooks for the platform layer. serviceUpdates run first in a frame, after
+  // the clocks advanced and before posted main-thread work is drained
+  // (outside services' stand-ins move their timers there).
+  std::vector<std::function<void()>> serviceUpdates;
   std::vector<std::function<void()>> inputProcessors;
   std::function<void()> render;
 
