@@ -1,0 +1,29 @@
+#pragma once
+// A manual toolkit clock and an empty main-thread queue for each test, so
+// work left by one test never runs in another.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/main_thread_queue.h"
+#include "toolkit/services/toolkit_clock.h"
+
+namespace redline::toolkit::local::testing {
+
+inline void DrainAll() {
+  while (MainThreadQueue::Global().Drain() > 0) {
+  }
+}
+
+class MainThreadFixture : public ::testing::Test {
+ protected:
+  MainThreadFixture() { DrainAll(); }
+  ~MainThreadFixture() override { DrainAll(); }
+
+  // Runs the main-thread work posted so far, as the start of a frame does.
+  int Drain() { return MainThreadQueue::Global().Drain(); }
+
+  ManualToolkitClock clock;
+};
+
+}  // namespace redline::toolkit::local::testing

@@ -1,0 +1,40 @@
+#include "toolkit/services/local/local_services.h"
+
+#include <utility>
+
+#include "engine/store/preference_store.h"
+#include "toolkit/services/services.h"
+
+namespace redline::toolkit::local {
+namespace {
+
+EventLog OpenEventLog() {
+  if (PreferenceStore::HasInstance()) return EventLog(PreferenceStore::Instance());
+  return EventLog();
+}
+
+}  // namespace
+
+LocalServices::LocalServices(LocalServicesConfig config)
+    : events_(OpenEventLog()),
+      adNetwork_(std::move(config.adNetwork), events_),
+      gameAnalytics_(config.dataDirectory, events_, &adNetwork_),
+      attribution_(events_),
+      platformAnalytics_(events_, config.dependencyCheckResult) {}
+
+LocalServices::~LocalServices() {
+  if (installed_) Services::Uninstall();
+}
+
+void LocalServices::Install() {
+  Services::Install({&adNetwork_, &gameAnalytics_, &attribution_, &platformAnalytics_});
+  installed_ = true;
+}
+
+void LocalServices::Update() {
+  adNetwork_.Update();
+  gameAnalytics_.Update();
+  platformAnalytics_.Update();
+}
+
+}  // namespace redline::toolkit::local
