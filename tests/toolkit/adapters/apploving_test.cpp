@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/adapters/apploving_ads.h"
+#include "toolkit/adapters/apploving_init.h"
+#include "toolkit/hub/corvo_games_loger.h"
+#include "toolkit/hub/events_observer.h"
+
+namespace redline::toolkit {
+namespace {
+
+using testing::ToolkitSandbox;
+using AdEvent = IAdMediationService::AdEvent;
+using Loads = std::vector<std::pair<std::string, std::string>>;
+
+class AppLovingTest : public ::testing::Test {
+ protected:
+  AppLovingTest() {
+    ToolkitSandbox::InstallSettings(AdsSettings{}, {}, {},
+                                    ToolkitSandbox::EncryptedKeyList(ToolkitSandbox::StandardKeys()));
+  }
+
+  // The ad network start-up, then the adapter, as the toolkit start-up does.
+  ApplovingAds& StartAds() {
+    init_.Initilize();
+    ads_ = std::make_unique<ApplovingAds>();
+    ads().initialized = true;
+    ads().loads.clear();
+    return *ads_;
+  }
+  testing::FakeAdMediationService& ads() { return sandbox_.adMediation; }
+  void MakeReady(const std::string& unit) { ads().readyUnits.insert(unit); }
+
+  ToolkitSandbox sandbox_;
+  ApplovingInit init_;
+  std::unique_ptr<ApplovingAds> ads_;
+};
+
+TEST_F(AppLovingTest, StartUpPublishesEveryAdEvent) {
+  CorvoGamesLoger::Capture capture;
+  init_.Initilize();
+  const EventsObserver& hub = EventsObserver::Instance();
+  for (const char* name : {"InterstitialShown", "InterstitialHiden", "InterstitialClicked", "RewardedShown",
+                           "RewardedHiden", "RewardedClicked"})
+    EXPECT_TRUE(hub.HasEvent(name)) << name;
+  for (const char* name : {"InterstitialFailed", "RewardedFailed", "RewardedRewardRecieved"})
+    EXPECT_TRUE(hub.HasEvent2(name)) << name;
+  EXPECT_TRUE(capture.Errors().empty());
+}
+
+TEST_F(AppLovingTest, StartUpRecordsConsentAndStartsTheSdkWithTheKeys) {
+  AdsSettings settings;
+  settings.AgeRestrictedUser = true;
+  settings.DoNotSell = false;
+  ToolkitSandbox::InstallSettings(settings, {}, {},
+                                  ToolkitSandbox::EncryptedKeyList(ToolkitSandbox::StandardKeys()));
+  init_.Initilize();
+  EXPECT_EQ(sandbox_.store.store().GetInt("AcceptedConcent"), 1);
+  EXPECT_TRUE(ads().hasUserConsent);
+  EXPECT_TRUE(ads().ageRestrictedUser);
+  EXPECT_FALSE(ads().doNotSell);
+  EXPECT_EQ(ads().sdkKey, "max-sdk");
+  EXPECT_EQ(ads().initializeCalls, 1);
+  EXPECT_EQ(ads().loads,
+            (Loads{{"rewarded", "rewarded-unit"}, {"inter", "inter-unit"}, {"banner", "banner-unit"}}));
+}
+
+TEST_F(AppLovingTest, SdkInitialisedLoadsAgainAndShowsTheBanner) {
+  init_.Initilize();
+  ads().loads.clear();
+  log::Capture engineLog;
+  CorvoGamesLoger::Capture capture;
+  ads().FireSdkInitialized();
+  EXPECT_TRUE(engineLog.Contains("MAX SDK Initialized"));
+  EXPECT_EQ(ads().loads, (Loads{{"inter", "inter-unit"}, {"rewarded", "rewarded-unit"}}));
+  EXPECT_EQ(ads().bannerCalls, (std::vector<std::string>{"create banner-unit bottom", "colour banner-unit",
+                                                         "show banner-unit"}));
+  EXPECT_EQ(ads().bannerColor, (BannerColor{0, 0, 0, 1}));
+  for (const std::string& line : capture.Messages())
+    EXPECT_EQ(line.find("-unit"), std::string::npos) << "ad unit ids stay out of the log: " << line;
+}
+
+TEST_F(AppLovingTest, ServiceCallbacksFireTheHubEvents) {
+  init_.Initilize();
+  std::vector<std::string> seen;
+  EventsObserver& hub = EventsObserver::Instance();
+  hub.RegisterAction("InterstitialHiden",
+                     HubAction::Make(&seen, "hiden", [&](const std::string& unit, const EventValue& v) {
+                       seen.push_back("hiden " + unit + " " + std::get<AdInfo>(v).networkName);
+                     }));
+  hub.RegisterAction(
+      "RewardedRewardRecieved",
+      HubAction2::Make(
+          &seen, "reward", [&](const std::string& unit, const EventValue& reward, const EventValue&) {
+            seen.push_back("reward " + unit + " " + std::to_string(std::get<AdReward>(reward).amount));
+          }));
+  ads().Fire(AdEvent::InterstitialHidden, "inter-unit", AdInfo{"inter-unit", "INTER", "net", "p", 0.0});
+  ads().FireRewardReceived("rewarded-unit", {"coins", 5});
+  EXPECT_EQ(seen, (std::vector<std::string>{"hiden inter-unit net", "reward rewarded-unit 5"}));
+}
+
+TEST_F(AppLovingTest, InterstitialShowsOnlyWhenReady) {
+  ApplovingAds& adapter = StartAds();
+  CorvoGamesLoger::Capture capture;
+  adapter.ShowInterstitial("return_to_menu");
+  MakeReady("inter-unit");
+  adapter.ShowInterstitial("open_tuning_menu");
+  EXPECT_EQ(ads().shows, (Loads{{"inter inter-unit", "open_tuning_menu"}}));
+  EXPECT_EQ(capture.Logs(), (std::vector<std::string>{"ShownInter False", "ShownInter True"}));
+}
+
+TEST_F(AppLovingTest, AvailabilityNeedsAnInitialisedServiceAndAReadyUnit) {
+  ApplovingAds& adapter = StartAds();
+  MakeReady("rewarded-unit");
+  EXPECT_TRUE(adapter.IsAdAvaliable(AdTypes::Rewarded));
+  EXPECT_FALSE(adapter.IsAdAvaliable(AdTypes::Interstitial));
+  EXPECT_FALSE(adapter.IsAdAvaliable(AdTypes::Banner));
+  EXPECT_TRUE(adapter.IsBannerReady());
+  ads().initialized = false;
+  EXPECT_FALSE(adapter.IsAdAvaliable(AdTypes::Rewarded));
+  EXPECT_FALSE(adapter.IsBannerReady());
+}
+
+TEST_F(AppLovingTest, EveryCloseAndFailedDisplayRequestsANewAdvert) {
+  StartAds();
+  ads().Fire(AdEvent::InterstitialHidden, "inter-unit");
+  ads().FireInterstitialDisplayFailed("inter-unit");
+  ads().Fire(AdEvent::RewardedHidden, "rewarded-unit");
+  ads().FireRewardedDisplayFailed("rewarded-unit");
+  EXPECT_EQ(ads().loads, (Loads{{"inter", "inter-unit"},
+                                {"inter", "inter-unit"},
+                                {"rewarded", "rewarded-unit"},
+                                {"rewarded", "rewarded-unit"}}));
+}
+
+class AppLovingRewardedTest : public AppLovingTest {
+ protected:
+  AppLovingRewardedTest() {
+    StartAds();
+    MakeReady("rewarded-unit");
+  }
+  void Show(const std::string& placement) {
+    ads_->ShowRewarded(
+        placement, [this] { ++completed; }, [this] { ++closed; });
+  }
+  void Close() { ads().Fire(AdEvent::RewardedHidden, "rewarded-unit"); }
+  void Reward() { ads().FireRewardReceived("rewarded-unit"); }
+  int CloseHandlers() const { return EventsObserver::Instance().ActionCount("RewardedHiden"); }
+
+  int completed = 0;
+  int closed = 0;
+};
+
+TEST_F(AppLovingRewardedTest, TwoAdvertsInARowEachCloseOnceAndLeaveNoHandlers) {
+  const int handlersBefore = CloseHandlers();
+  const int rewardSubscriptionsBefore = ads().RewardSubscriptionCount();
+
+  Show("roulette_money");
+  EXPECT_EQ(CloseHandlers(), handlersBefore + 1);
+  Reward();
+  Close();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(CloseHandlers(), handlersBefore);
+
+  Show("rv_boost");
+  Reward();
+  Close();
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(CloseHandlers(), handlersBefore);
+  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
+  EXPECT_EQ(ads().shows,
+            (Loads{{"rewarded rewarded-unit", "roulette_money"}, {"rewarded rewarded-unit", "rv_boost"}}));
+}
+
+TEST_F(AppLovingRewardedTest, ClosedWithoutRewardRunsOnlyTheCloseCallback) {
+  Show("free_upgrade_rv");
+  Close();
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AppLovingRewardedTest, EachCallbackRunsAtMostOnce) {
+  Show("free_upgrade_rv");
+  Reward();
+  Reward();
+  Close();
+  Close();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AppLovingRewardedTest, RewardReportedAfterTheCloseIsNotPassedOn) {
+  Show("roulette_money");
+  Close();
+  Reward();
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AppLovingRewardedTest, NotReadyDropsTheRequestWithoutCallbacks) {
+  ads().readyUnits.clear();
+  const int handlersBefore = CloseHandlers();
+  Show("rv_boost");
+  Reward();
+  Close();
+  EXPECT_EQ(completed + closed, 0);
+  EXPECT_TRUE(ads().shows.empty());
+  EXPECT_EQ(CloseHandlers(), handlersBefore);
+}
+
+TEST_F(AppLovingRewardedTest, SecondShowBeforeTheCloseReplacesTheCallbacks) {
+  int firstClosed = 0;
+  ads_->ShowRewarded("roulette_money", nullptr, [&] { ++firstClosed; });
+  Show("rv_boost");
+  Close();
+  EXPECT_EQ(firstClosed, 0);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(CloseHandlers(), 1) << "only the reload handler is left";
+  EXPECT_EQ(ads().RewardSubscriptionCount(), 1) << "only the start-up's reward forwarding is left";
+}
+
+}  // namespace
+}  // namespace redline::toolkit

@@ -1,0 +1,121 @@
+#include "toolkit/adapters/apploving_init.h"
+
+#include "engine/core/log.h"
+#include "engine/store/preference_store.h"
+#include "toolkit/adapters/ad_unit_log.h"
+#include "toolkit/adapters/sdk_key_names.h"
+#include "toolkit/hub/ad_events_name_creator.h"
+#include "toolkit/hub/corvo_games_loger.h"
+#include "toolkit/hub/events_observer.h"
+#include "toolkit/services/services.h"
+#include "toolkit/settings/sdk_settings.h"
+
+namespace redline::toolkit {
+namespace {
+
+using AdEvent = IAdMediationService::AdEvent;
+
+std::string GetKey(const char* keyName) {
+  return SDKSettings::Instance().GetKey(keyName);
+}
+
+// Adds the one-value event and lets the service's callback fire it.
+void Publish(IAdMediationService& service, AdEvent event, AdTypes type, AdActionsEnum action) {
+  HubAction trigger = EventsObserver::Instance().AddEvent(AdEventsNameCreator::GetName(type, action));
+  service.Subscribe(event,
+                    [trigger](const std::string& adUnitId, const AdInfo& info) { trigger(adUnitId, info); });
+}
+
+// Adds the two-value display-failed event and returns its trigger.
+IAdMediationService::AdFailedCallback PublishFailed(AdTypes type) {
+  HubAction2 trigger =
+      EventsObserver::Instance().AddEvent2(AdEventsNameCreator::GetName(type, AdActionsEnum::Failed));
+  return [trigger](const std::string& adUnitId, const AdErrorInfo& error, const AdInfo& info) {
+    trigger(adUnitId, error, info);
+  };
+}
+
+}  // namespace
+
+void ApplovingInit::Initilize() {
+  IAdMediationService& service = Services::AdMediation();
+  Publish(service, AdEvent::InterstitialDisplayed, AdTypes::Interstitial, AdActionsEnum::Shown);
+  Publish(service, AdEvent::InterstitialHidden, AdTypes::Interstitial, AdActionsEnum::Hiden);
+  service.SubscribeInterstitialDisplayFailed(PublishFailed(AdTypes::Interstitial));
+  Publish(service, AdEvent::InterstitialClicked, AdTypes::Interstitial, AdActionsEnum::Clicked);
+  Publish(service, AdEvent::RewardedDisplayed, AdTypes::Rewarded, AdActionsEnum::Shown);
+  Publish(service, AdEvent::RewardedHidden, AdTypes::Rewarded, AdActionsEnum::Hiden);
+  service.SubscribeRewardedDisplayFailed(PublishFailed(AdTypes::Rewarded));
+
+  OnRecievedRewardObserverCallBack = EventsObserver::Instance().AddEvent2(
+      AdEventsNameCreator::GetName(AdTypes::Rewarded, AdActionsEnum::RewardRecieved));
+  service.SubscribeRewardReceived([this](const std::string& adUnitId, const AdReward& reward,
+                                         const AdInfo& info) { OnAdRecievedReward(adUnitId, reward, info); });
+
+  Publish(service, AdEvent::RewardedClicked, AdTypes::Rewarded, AdActionsEnum::Clicked);
+  // Consent is recorded as granted at every start; no window is shown.
+  AfterConsentCallback();
+}
+
+void ApplovingInit::AfterConsentCallback() {
+  PreferenceStore::Instance().SetInt(_consentKey, 1);
+
+  IAdMediationService& service = Services::AdMediation();
+  const AdsSettings& settings = SDKSettings::Instance().adsSettings();
+  service.SetHasUserConsent(true);
+  service.SetIsAgeRestrictedUser(settings.AgeRestrictedUser);
+  service.SetDoNotSell(settings.DoNotSell);
+
+  service.SubscribeSdkInitialized([this] { OnSdkInitialized(); });
+  service.SetSdkKey(GetKey(SdkKeyNames::kMaxSdkKey));
+  service.InitializeSdk();
+
+  // Asked for at once; the service queues them until it is initialised.
+  service.LoadRewardedAd(GetKey(SdkKeyNames::kMaxRewardedKey));
+  service.LoadInterstitial(GetKey(SdkKeyNames::kMaxInterKey));
+  service.LoadBanner(GetKey(SdkKeyNames::kMaxBannerKey));
+}
+
+void ApplovingInit::OnSdkInitialized() {
+  log::Info("MAX SDK Initialized");
+  InitializeInterstitialAds();
+  InitializeRewardedAds();
+  InitializeBannerAds();
+}
+
+void ApplovingInit::OnAdRecievedReward(const std::string& adUnitId, const AdReward& reward,
+                                       const AdInfo& adInfo) {
+  OnRecievedRewardObserverCallBack(adUnitId, reward, adInfo);
+}
+
+void ApplovingInit::InitializeInterstitialAds() {
+  const std::string key = GetKey(SdkKeyNames::kMaxInterKey);
+  CorvoGamesLoger::DebugLog("Initialize Inter with ad unit = " + AdUnitForLog(SdkKeyNames::kMaxInterKey));
+  Services::AdMediation().LoadInterstitial(key);
+}
+
+void ApplovingInit::InitializeRewardedAds() {
+  const std::string key = GetKey(SdkKeyNames::kMaxRewardedKey);
+  CorvoGamesLoger::DebugLog("Initialize Rewarded Ad with ad unit = " +
+                            AdUnitForLog(SdkKeyNames::kMaxRewardedKey));
+  Services::AdMediation().LoadRewardedAd(key);
+}
+
+void ApplovingInit::InitializeBannerAds() {
+  const std::string key = GetKey(SdkKeyNames::kMaxBannerKey);
+  CorvoGamesLoger::DebugLog("Initialize Banner with ad unit = " + AdUnitForLog(SdkKeyNames::kMaxBannerKey));
+  IAdMediationService& service = Services::AdMediation();
+  service.CreateBanner(key, BannerPosition::BottomCenter);
+  service.SetBannerBackgroundColor(key, BannerColor{0, 0, 0, 1});
+  ShowBanner();
+}
+
+void ApplovingInit::ShowBanner() {
+  Services::AdMediation().ShowBanner(GetKey(SdkKeyNames::kMaxBannerKey));
+}
+
+void ApplovingInit::HideBanner() {
+  Services::AdMediation().HideBanner(GetKey(SdkKeyNames::kMaxBannerKey));
+}
+
+}  // namespace redline::toolkit

@@ -1,0 +1,38 @@
+#pragma once
+// Starts the ad mediation service: turns each of its advert callbacks into a
+// named hub event (so pacing and the ad adapter learn of shown, hidden and
+// failed adverts), records consent as granted, sets the SDK key, initialises
+// the SDK and asks for the first adverts. Once the SDK reports itself
+// initialised the adverts are loaded again and the banner is shown.
+//
+// The service keeps callbacks into this object: it must live as long as the
+// service (the toolkit keeps it for the whole process).
+#include <string>
+
+#include "toolkit/hub/hub_action.h"
+#include "toolkit/interfaces/banner_ad.h"
+#include "toolkit/interfaces/sdk_init.h"
+#include "toolkit/services/ad_records.h"
+
+namespace redline::toolkit {
+
+class ApplovingInit : public ISDKInit, public IBannerAd {
+ public:
+  static constexpr const char* _consentKey = "AcceptedConcent";
+
+  void Initilize() override;
+  void ShowBanner() override;
+  void HideBanner() override;
+
+ private:
+  void AfterConsentCallback();
+  void OnSdkInitialized();
+  void OnAdRecievedReward(const std::string& adUnitId, const AdReward& reward, const AdInfo& adInfo);
+  void InitializeInterstitialAds();
+  void InitializeRewardedAds();
+  void InitializeBannerAds();
+
+  HubAction2 OnRecievedRewardObserverCallBack;
+};
+
+}  // namespace redline::toolkit
