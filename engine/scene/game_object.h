@@ -108,6 +108,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::string name_;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  bool destroyed_ = false;  // its tree is destroyed; it may still sit in its parent's list
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;

@@ -119,12 +119,27 @@ void Scene::DestroyBehaviour(Behaviour& behaviour) {
 
 void Scene::DestroyNow(GameObject& object) {
   auto keepAlive = object.shared_from_this();
+  DestroyTree(object);
+  object.DetachFromParent();
+}
+
+void Scene::DestroyTree(GameObject& object) {
+  if (object.destroyed_) return;
+  object.destroyed_ = true;
   object.destroyPending_ = true;
-  // Children first go with their parent; their steps run parent first.
+  // Children go with their parent; their steps run parent first.
   for (auto& component : std::vector(object.components_))
     if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) DestroyBehaviour(*behaviour);
-  for (auto& child : std::vector(object.children_)) DestroyNow(*child);
-  object.DetachFromParent();
+  for (auto& child : std::vector(object.children_)) DestroyTree(*child);
+  DropDestroyed(object.children_);
+}
+
+void Scene::DropDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
+  std::erase_if(list, [](const std::shared_ptr<GameObject>& o) {
+    if (!o->destroyed_) return false;
+    o->parent_ = nullptr;
+    return true;
+  });
 }
 
 template <class Step>
@@ -174,13 +189,24 @@ void Scene::ProcessDestroys(float deltaTime) {
                                      [](const PendingDestroy& p) { return p.delay > kTolerance; });
   due.assign(std::make_move_iterator(split), std::make_move_iterator(pending.end()));
   pending.erase(split, pending.end());
+  // Objects leave their parents' lists together at the end (one pass per
+  // list), but each tree is destroyed in request order.
+  std::vector<std::shared_ptr<GameObject>> destroyed;
   for (auto& entry : due) {
     if (auto object = entry.object.lock()) {
-      DestroyNow(*object);
+      if (object->destroyed_) continue;
+      DestroyTree(*object);
+      destroyed.push_back(std::move(object));
     } else if (auto component = entry.component.lock()) {
       if (component->IsAttached()) component->gameObject().RemoveComponent(*component);
     }
   }
+  std::vector<std::vector<std::shared_ptr<GameObject>>*> lists;
+  lists.reserve(destroyed.size());
+  for (const auto& object : destroyed) lists.push_back(&object->siblings());
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  for (auto* list : lists) DropDestroyed(*list);
   // Forget behaviours that are gone.
   std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& b) { return b.expired(); });
 }

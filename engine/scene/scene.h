@@ -69,6 +69,11 @@ class Scene {
   void Activate(Behaviour& behaviour);
   void Deactivate(Behaviour& behaviour);
   void DestroyNow(GameObject& object);
+  // Destroys the object's components and subtree but leaves it in its
+  // parent's list; DropDestroyed() then takes every such object out of a list
+  // in one pass, so destroying many siblings at once stays linear.
+  void DestroyTree(GameObject& object);
+  static void DropDestroyed(std::vector<std::shared_ptr<GameObject>>& list);
   void DestroyBehaviour(Behaviour& behaviour);
   template <class Step>
   void ForEachLiveBehaviour(Step step);
