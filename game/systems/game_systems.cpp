@@ -2,12 +2,27 @@
 
 #include <memory>
 
+#include "game/driving/acceleration_system.h"
+#include "game/driving/add_money_system.h"
+#include "game/driving/bike_sound_system.h"
+#include "game/driving/boost_system.h"
+#include "game/driving/earn_money_system.h"
+#include "game/driving/player_controller_system.h"
+#include "game/fx/fx_system.h"
+
 namespace redline {
 
 std::vector<ScheduledSystem> MakeGameSystems() {
   std::vector<ScheduledSystem> systems;
   // Each system joins with one line, e.g.
   //   systems.push_back({GameSystemId::AccelerationSystem, std::make_unique<AccelerationSystem>()});
+  systems.push_back({GameSystemId::PlayerControllerSystem, std::make_unique<PlayerControllerSystem>()});
+  systems.push_back({GameSystemId::EarnMoneySystem, std::make_unique<EarnMoneySystem>()});
+  systems.push_back({GameSystemId::AccelerationSystem, std::make_unique<AccelerationSystem>()});
+  systems.push_back({GameSystemId::AddMoneySystem, std::make_unique<AddMoneySystem>()});
+  systems.push_back({GameSystemId::BikeSoundSystem, std::make_unique<BikeSoundSystem>()});
+  systems.push_back({GameSystemId::BoostSystem, std::make_unique<BoostSystem>()});
+  systems.push_back({GameSystemId::FXSystem, std::make_unique<FXSystem>()});
   OrderBySchedule(systems);
   return systems;
 }

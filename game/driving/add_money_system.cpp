@@ -1,0 +1,83 @@
+#include "game/driving/add_money_system.h"
+
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/driving/money_manager.h"
+#include "game/world/global_manager.h"
+#include "game/world/money_math.h"
+
+namespace redline {
+namespace {
+
+// Below this squared length a request's position means "no floating amount".
+constexpr float kNoPositionSqrMagnitude = 9.9999994e-11f;
+constexpr float kFloatingAmountSeconds = 2.0f;
+
+}  // namespace
+
+void AddMoneySystem::BindFilters() {
+  _world = world;
+  eventFilter = &world->Filter<Ecs::AddMoneyEvent>();
+  moneyFilter = &world->Filter<Ecs::MoneyComponent>();
+  upgradesFilter = &world->Filter<Ecs::UpgradesComponent>();
+  incomeBoostFilter = &world->Filter<Ecs::BoostIncomeState>();
+}
+
+void AddMoneySystem::Init() {
+  BindFilters();
+  for (auto entry : *moneyFilter) {
+    Ecs::MoneyComponent& wallet = entry.Get<Ecs::MoneyComponent>();
+    MoneyManager& manager = *wallet.moneyManager;
+    manager.Load(GlobalManager::GetMoney());
+    wallet.moneyText->text = std::to_string(manager.money);
+    SetUpgradeTexts(manager.money);
+  }
+}
+
+void AddMoneySystem::Run() {
+  if (_world == nullptr) BindFilters();
+  for (auto entry : *eventFilter) {
+    Ecs::AddMoneyEvent& request = entry.Get<Ecs::AddMoneyEvent>();
+    // Only gains are doubled; the request itself changes, so the floating
+    // amount shows what was really paid.
+    if (incomeBoostFilter->Count() > 0 && request.count > 0)
+      request.count = SaturatingAdd(request.count, request.count);
+
+    for (auto walletEntry : *moneyFilter) {
+      Ecs::MoneyComponent& wallet = walletEntry.Get<Ecs::MoneyComponent>();
+      MoneyManager& manager = *wallet.moneyManager;
+      manager.money = SaturatingAdd(manager.money, request.count);
+      wallet.moneyText->text = std::to_string(manager.money);
+      SetUpgradeTexts(manager.money);
+    }
+
+    if (glm::dot(request.pos, request.pos) >= kNoPositionSqrMagnitude) {
+      _world->Get<Ecs::FXEvent>(_world->NewEntity()) = {
+          .transform = nullptr,
+          .pos = request.pos,
+          .timer = kFloatingAmountSeconds,
+          .count = request.count,
+          .type = GlobalManager::FXType::AddMoney,
+      };
+    }
+    _world->DestroyEntity(entry);
+  }
+}
+
+void AddMoneySystem::SetUpgradeTexts(int money) {
+  for (auto entry : *upgradesFilter) {
+    Ecs::UpgradesComponent& upgrades = entry.Get<Ecs::UpgradesComponent>();
+    for (std::size_t i = 0; i < upgrades.upgradeCostTexts.size(); ++i) {
+      const int cost = upgrades.upgradesCurrentCost.at(i);
+      // A price equal to the balance is affordable.
+      const bool affordable = cost <= money;
+      upgrades.upgradeAdImages.at(i)->sprite = upgrades.upgradeAdSprites.at(affordable ? 0 : 1);
+      upgrades.upgradeCostTexts[i]->text = affordable ? std::to_string(cost) : "FREE";
+    }
+  }
+}
+
+}  // namespace redline

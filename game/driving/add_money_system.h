@@ -1,0 +1,30 @@
+#pragma once
+// Applies money requests to the wallet: every change of the balance (income,
+// prizes, bonuses, purchases, a plain redraw with count 0) is one request.
+// After each change the balance label and the upgrade price labels are
+// redrawn; a price the wallet cannot pay shows the free-for-an-advert offer.
+#include "engine/ecs/ecs.h"
+#include "game/world/components.h"
+#include "game/world/event_components.h"
+
+namespace redline {
+
+class AddMoneySystem : public IEcsSystem {
+ public:
+  void Init() override;
+  void Run() override;
+
+  void SetUpgradeTexts(int money);
+
+ private:
+  // Bound at the first step that needs them (see AccelerationSystem).
+  void BindFilters();
+
+  EcsFilter<Ecs::AddMoneyEvent>* eventFilter = nullptr;
+  EcsFilter<Ecs::MoneyComponent>* moneyFilter = nullptr;
+  EcsFilter<Ecs::UpgradesComponent>* upgradesFilter = nullptr;
+  EcsFilter<Ecs::BoostIncomeState>* incomeBoostFilter = nullptr;
+  EcsWorld* _world = nullptr;
+};
+
+}  // namespace redline

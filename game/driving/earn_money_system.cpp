@@ -1,0 +1,36 @@
+#include "game/driving/earn_money_system.h"
+
+#include "engine/runtime/engine.h"
+#include "game/world/global_manager.h"
+
+namespace redline {
+
+void EarnMoneySystem::BindFilters() {
+  _world = world;
+  playerFilter = &world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>();
+  earnFilter = &world->Filter<Ecs::EarningMoneyState>();
+}
+
+void EarnMoneySystem::Run() {
+  if (_world == nullptr) BindFilters();
+  for (auto entry : *earnFilter) {
+    Ecs::EarningMoneyState& earning = entry.Get<Ecs::EarningMoneyState>();
+    if (earning.isRace) continue;
+    // The frame that brings the timer to 0 only counts; the next one pays.
+    if (earning.timer > 0.0f) {
+      earning.timer -= GameTime().deltaTime;
+      continue;
+    }
+    earning.timer = GlobalManager::gameSettings.moneyEarnTimer;
+    for (auto player : *playerFilter) {
+      const Ecs::PlayerTag& tag = player.Get<Ecs::PlayerTag>();
+      const Transform& bike = player.Get<Ecs::TransformComponent>().transform->GetChild(0);
+      _world->Get<Ecs::AddMoneyEvent>(_world->NewEntity()) = {
+          .count = tag.moneyEarning,
+          .pos = bike.position() + tag.wheelOffset,
+      };
+    }
+  }
+}
+
+}  // namespace redline

@@ -1,0 +1,24 @@
+#pragma once
+// The throttle: a press off the UI starts revving (an earning state), a
+// release ends every earning state. The screen is ignored while a race runs;
+// the race drives the bike itself.
+#include "engine/ecs/ecs.h"
+#include "game/world/components.h"
+#include "game/world/event_components.h"
+
+namespace redline {
+
+class PlayerControllerSystem : public IEcsSystem {
+ public:
+  void Run() override;
+
+ private:
+  void BindFilters();
+
+  EcsFilter<Ecs::PlayerTag, Ecs::TransformComponent>* playerFilter = nullptr;
+  EcsFilter<Ecs::EarningMoneyState>* earnFilter = nullptr;
+  EcsFilter<Ecs::RaceEvent>* raceFilter = nullptr;
+  EcsWorld* _world = nullptr;
+};
+
+}  // namespace redline

@@ -1,0 +1,77 @@
+// The driving systems together with the effect system: what the player sees
+// of income, prizes and gear changes.
+#include <gtest/gtest.h>
+
+#include "game/fx/fx_system.h"
+#include "tests/support/dyno_scene.h"
+
+namespace redline::testing {
+namespace {
+
+DynoSceneOptions WithEffects() {
+  DynoSceneOptions options;
+  options.makeSystems = [] {
+    auto systems = DrivingSystems();
+    systems.push_back({GameSystemId::FXSystem, std::make_unique<FXSystem>()});
+    return systems;
+  };
+  return options;
+}
+
+std::vector<std::string> FloatingTexts(DynoScene& dyno) {
+  std::vector<std::string> texts;
+  for (const auto& child : dyno.object("FxTarget").children())
+    if (const Text* text = child->GetComponent<Text>()) texts.push_back(text->text);
+  return texts;
+}
+
+TEST(WalletEffects, APrizeShowsItsAmountWithADollarSign) {
+  DynoScene dyno(WithEffects());
+  dyno.Frame();
+  dyno.AddRequest(Ecs::AddMoneyEvent{.count = 1500, .pos = {0.0f, 1.0f, 0.0f}});
+  dyno.Frame();
+  EXPECT_EQ(FloatingTexts(dyno), std::vector<std::string>{"$1500"});
+  EXPECT_EQ(dyno.Count<Ecs::FXEvent>(), 0u) << "carried out in the same frame";
+}
+
+TEST(WalletEffects, IncomeTicksUnderTheIncomeBoostShowTheDoubledAmount) {
+  DynoSceneOptions options = WithEffects();
+  options.moneyEarning = 30;
+  DynoScene dyno(options);
+  dyno.Frame();
+  dyno.AddRequest(Ecs::BoostIncomeState{.timer = 30.0f});
+  dyno.Press();
+  dyno.Frame(31);
+  EXPECT_EQ(FloatingTexts(dyno), std::vector<std::string>{"$60"});
+}
+
+TEST(WalletEffects, CoinsOnePerTwentyReceived) {
+  struct Case {
+    int count;
+    std::size_t coins;
+  };
+  for (const Case c : {Case{19, 0}, Case{20, 1}, Case{45, 2}}) {
+    DynoScene dyno(WithEffects());
+    dyno.Frame();
+    dyno.AddRequest(Ecs::FXEvent{
+        .transform = {}, .pos = {}, .timer = 0.0f, .count = c.count, .type = GlobalManager::FXType::Coins});
+    dyno.Frame();
+    EXPECT_EQ(dyno.object("CoinLayer").children().size(), c.coins) << c.count;
+  }
+}
+
+TEST(WalletEffects, AGearChangeLightsTheExhaustAtEveryFirePoint) {
+  DynoSceneOptions options = WithEffects();
+  options.upgrades[int(GlobalManager::UpgradeType::Stamina)] = 20;
+  options.upgrades[int(GlobalManager::UpgradeType::Power)] = 20;
+  DynoScene dyno(options);
+  dyno.stamina().SetValue(0.45f);
+  dyno.Press();
+  dyno.Frame();
+  int fires = 0;
+  for (const auto& root : dyno.engine().scene().roots()) fires += root->name().starts_with("FireTemplate");
+  EXPECT_EQ(fires, 2);
+}
+
+}  // namespace
+}  // namespace redline::testing
