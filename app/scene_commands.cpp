@@ -1,13 +1,16 @@
 // print active NAME -> "active NAME = true|false" (active in the hierarchy),
-// expect active NAME = true|false. NAME must name exactly one object of the
-// current scene, inactive ones included.
+// expect active NAME = true|false; print text NAME -> "text NAME = VALUE",
+// the label of a UI text or 3D text, line breaks written as \n. NAME must
+// name exactly one object of the current scene, inactive ones included.
 #include <fmt/format.h>
 
 #include <functional>
 
 #include "app/script_error.h"
 #include "app/standard_commands.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/text.h"
 
 namespace redline::app {
 
@@ -29,6 +32,12 @@ GameObject& FindNamedObject(Engine& engine, const std::string& name) {
 void AddSceneCommands(CommandRegistry& commands) {
   commands.AddQuery("active", "NAME", 1, [](ScriptContext& context, const std::vector<std::string>& args) {
     return std::string(FindNamedObject(context.engine(), args[0]).activeInHierarchy() ? "true" : "false");
+  });
+  commands.AddQuery("text", "NAME", 1, [](ScriptContext& context, const std::vector<std::string>& args) {
+    GameObject& object = FindNamedObject(context.engine(), args[0]);
+    if (const Text* label = object.GetComponent<Text>()) return label->text;
+    if (const TextMesh* label = object.GetComponent<TextMesh>()) return label->text;
+    throw ScriptError(fmt::format("\"{}\" has no text", args[0]));
   });
 }
 

@@ -8,6 +8,7 @@ CommandRegistry StandardCommands() {
   AddPointerCommands(commands);
   AddStoreCommands(commands);
   AddSceneCommands(commands);
+  AddGameCommands(commands);
   AddToolkitCommands(commands);
   return commands;
 }

@@ -21,9 +21,11 @@ void AddTimeCommands(CommandRegistry& commands);
 void AddPointerCommands(CommandRegistry& commands);
 // print store KEY, expect store KEY = VALUE.
 void AddStoreCommands(CommandRegistry& commands);
-// print active NAME, expect active NAME = true|false.
+// print active NAME, expect active NAME = true|false; print/expect text NAME.
 void AddSceneCommands(CommandRegistry& commands);
 
+// print money, expect money = N.
+void AddGameCommands(CommandRegistry& commands);
 // ads rewarded|interstitial ready|unready, ads reward grant|skip, print events.
 void AddToolkitCommands(CommandRegistry& commands);
 

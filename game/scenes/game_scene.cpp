@@ -1,5 +1,6 @@
 #include "game/scenes/game_scene.h"
 
+#include "game/scenes/garage.h"
 #include "game/systems/game_systems.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/global_manager.h"
@@ -22,16 +23,17 @@ void BuildGameScene(Scene& scene, const GameSettings& settings) {
   // Listeners of a previous game scene belong to objects that are gone.
   GlobalManager::ResetEvents();
 
-  // The persistent entities the systems expect, one of each kind. Their
-  // widgets and templates are filled in as the garage and screens are built.
+  // The persistent entities the systems expect, one of each kind, with the
+  // garage's widgets and templates wired in.
   GameObject& player = AddEntityObject<PlayerTagProvider, TransformProvider, SoundProvider>(scene, "Player");
   player.GetComponent<TransformProvider>()->value.transform = player.transform().ref();
   GameObject& fxTarget = AddEntityObject<FXProvider, TransformProvider>(scene, "FxTarget");
   fxTarget.GetComponent<TransformProvider>()->value.transform = fxTarget.transform().ref();
   AddEntityObject<GameProvider>(scene, "Game");
   AddEntityObject<CameraProvider>(scene, "Cameras");
-  AddEntityObject<MoneyProvider>(scene, "Wallet");
-  AddEntityObject<UpgradesProvider>(scene, "Upgrades");
+  GameObject& wallet = AddEntityObject<MoneyProvider>(scene, "Wallet");
+  GameObject& upgrades = AddEntityObject<UpgradesProvider>(scene, "Upgrades");
+  BuildGarage(scene, {player, fxTarget, wallet, upgrades});
 
   auto& controller = scene.CreateObject("ECSGameController").AddComponent<ECSGameController>();
   controller.gameSettings = settings;

@@ -14,8 +14,7 @@ namespace redline {
 
 std::vector<ScheduledSystem> MakeGameSystems() {
   std::vector<ScheduledSystem> systems;
-  // Each system joins with one line, e.g.
-  //   systems.push_back({GameSystemId::AccelerationSystem, std::make_unique<AccelerationSystem>()});
+  // Each system joins with one line; the list is sorted into the fixed order.
   systems.push_back({GameSystemId::PlayerControllerSystem, std::make_unique<PlayerControllerSystem>()});
   systems.push_back({GameSystemId::EarnMoneySystem, std::make_unique<EarnMoneySystem>()});
   systems.push_back({GameSystemId::AccelerationSystem, std::make_unique<AccelerationSystem>()});
