@@ -7,6 +7,7 @@
 
 namespace redline {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -19,6 +20,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool IsAttached() const { return gameObject_ != nullptr; }
 
   virtual std::shared_ptr<Component> Clone() const = 0;
+  // This component as a behaviour, or nullptr; cheaper than a dynamic_cast
+  // on the paths every object takes (activation, registration, destroy).
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
   template <class T>
   Ref<T> RefAs() {

@@ -34,7 +34,7 @@ void GameObject::PropagateActivation(bool wasActive) {
   // Snapshot: a step may add components or children.
   auto components = components_;
   for (auto& component : components)
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+    if (auto* behaviour = component->AsBehaviour()) {
       if (isActive)
         scene_->Activate(*behaviour);
       else
@@ -120,7 +120,7 @@ void GameObject::RemoveComponent(Component& component) {
                          [&](const auto& c) { return c.get() == &component; });
   if (it == components_.end()) return;
   auto keepAlive = *it;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(keepAlive.get())) scene_->DestroyBehaviour(*behaviour);
+  if (auto* behaviour = keepAlive->AsBehaviour()) scene_->DestroyBehaviour(*behaviour);
   components_.erase(it);
   keepAlive->gameObject_ = nullptr;
 }

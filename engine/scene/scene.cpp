@@ -17,12 +17,8 @@ Scene::~Scene() {
   }
 }
 
-void Scene::Guarded(const std::string& source, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    log::Error("{}: {}", source, error.what());
-  }
+void Scene::ReportError(const std::string& source, const std::exception& error) {
+  log::Error("{}: {}", source, error.what());
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -35,15 +31,18 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 namespace {
 
 // Copies the tree without running any behaviour step, so that Awake of the
-// copy sees the whole copied hierarchy.
+// copy sees the whole copied hierarchy. `originals` receives the originals
+// in the same (depth first) order as `created`.
 GameObject& CloneTree(Scene& scene, const GameObject& original, GameObject* parent, std::string name,
-                      std::vector<GameObject*>& created) {
+                      std::vector<GameObject*>& created, std::vector<const GameObject*>& originals) {
   GameObject& copy = scene.CreateObject(std::move(name), parent);
   created.push_back(&copy);
+  originals.push_back(&original);
   copy.transform().localPosition = original.transform().localPosition;
   copy.transform().localRotation = original.transform().localRotation;
   copy.transform().localScale = original.transform().localScale;
-  for (const auto& child : original.children()) CloneTree(scene, *child, &copy, child->name(), created);
+  for (const auto& child : original.children())
+    CloneTree(scene, *child, &copy, child->name(), created, originals);
   return copy;
 }
 
@@ -51,17 +50,13 @@ GameObject& CloneTree(Scene& scene, const GameObject& original, GameObject* pare
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
   std::vector<GameObject*> created;
-  // Built inactive so that no step runs before every component is in place.
-  GameObject& copy = CloneTree(*this, original, parent, original.name() + "(Clone)", created);
-  copy.activeSelf_ = false;
   std::vector<const GameObject*> originals;
-  std::function<void(const GameObject&)> collect = [&](const GameObject& o) {
-    originals.push_back(&o);
-    for (const auto& child : o.children()) collect(*child);
-  };
-  collect(original);
+  // Built inactive so that no step runs before every component is in place.
+  GameObject& copy = CloneTree(*this, original, parent, original.name() + "(Clone)", created, originals);
+  copy.activeSelf_ = false;
   for (std::size_t i = 0; i < created.size(); ++i) {
     created[i]->activeSelf_ = i == 0 ? false : originals[i]->activeSelf_;
+    created[i]->components_.reserve(originals[i]->components().size());
     for (const auto& component : originals[i]->components()) created[i]->AddClonedComponent(*component);
   }
   if (original.activeSelf_) copy.SetActive(true);
@@ -84,10 +79,15 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
 }
 
 void Scene::Register(GameObject& owner, const std::shared_ptr<Component>& component) {
-  auto behaviour = std::dynamic_pointer_cast<Behaviour>(component);
-  if (!behaviour) return;
-  behaviours_.push_back(behaviour);
-  if (owner.activeInHierarchy()) Activate(*behaviour);
+  Behaviour* typed = component->AsBehaviour();
+  if (!typed) return;
+  const std::shared_ptr<Behaviour> behaviour(component, typed);
+  unstarted_.push_back(behaviour);
+  const unsigned steps = typed->OverriddenSteps();
+  if (steps & Behaviour::kFixedUpdateStep) fixedUpdates_.push_back(behaviour);
+  if (steps & Behaviour::kUpdateStep) updates_.push_back(behaviour);
+  if (steps & Behaviour::kLateUpdateStep) lateUpdates_.push_back(behaviour);
+  if (owner.activeInHierarchy()) Activate(*typed);
 }
 
 void Scene::Activate(Behaviour& behaviour) {
@@ -129,7 +129,7 @@ void Scene::DestroyTree(GameObject& object) {
   object.destroyPending_ = true;
   // Children go with their parent; their steps run parent first.
   for (auto& component : std::vector(object.components_))
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) DestroyBehaviour(*behaviour);
+    if (auto* behaviour = component->AsBehaviour()) DestroyBehaviour(*behaviour);
   for (auto& child : std::vector(object.children_)) DestroyTree(*child);
   DropDestroyed(object.children_);
 }
@@ -143,37 +143,43 @@ void Scene::DropDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
 }
 
 template <class Step>
-void Scene::ForEachLiveBehaviour(Step step) {
+void Scene::ForEachLiveBehaviour(const BehaviourList& list, Step step) {
   // Behaviours added during this pass wait for the next one.
-  const std::size_t count = behaviours_.size();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    auto behaviour = behaviours_[i].lock();
+    auto behaviour = list[i].lock();
     if (behaviour && behaviour->isActiveAndEnabled()) step(*behaviour);
   }
 }
 
 void Scene::RunStarts() {
-  ForEachLiveBehaviour([](Behaviour& b) {
+  ForEachLiveBehaviour(unstarted_, [](Behaviour& b) {
     if (b.started_) return;
     b.started_ = true;
     Guarded(b.gameObject().name(), [&] { b.Start(); });
   });
+  // Started and destroyed ones leave the list; those still waiting
+  // (inactive, disabled, or added during the pass) stay for a later frame.
+  std::erase_if(unstarted_, [](const std::weak_ptr<Behaviour>& w) {
+    const auto b = w.lock();
+    return !b || b->started_ || b->destroyed_;
+  });
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachLiveBehaviour([](Behaviour& b) {
+  ForEachLiveBehaviour(fixedUpdates_, [](Behaviour& b) {
     if (b.started_) Guarded(b.gameObject().name(), [&] { b.FixedUpdate(); });
   });
 }
 
 void Scene::RunUpdate() {
-  ForEachLiveBehaviour([](Behaviour& b) {
+  ForEachLiveBehaviour(updates_, [](Behaviour& b) {
     if (b.started_) Guarded(b.gameObject().name(), [&] { b.Update(); });
   });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachLiveBehaviour([](Behaviour& b) {
+  ForEachLiveBehaviour(lateUpdates_, [](Behaviour& b) {
     if (b.started_) Guarded(b.gameObject().name(), [&] { b.LateUpdate(); });
   });
 }
@@ -184,11 +190,19 @@ void Scene::ProcessDestroys(float deltaTime) {
   // A small tolerance, so that a delay of 0.5 s ends after five 0.1 s frames
   // despite float rounding.
   constexpr float kTolerance = 1e-5f;
-  for (auto& entry : pending) entry.delay -= entry.delay > 0.0f ? deltaTime : 0.0f;
-  auto split = std::stable_partition(pending.begin(), pending.end(),
-                                     [](const PendingDestroy& p) { return p.delay > kTolerance; });
-  due.assign(std::make_move_iterator(split), std::make_move_iterator(pending.end()));
-  pending.erase(split, pending.end());
+  // One pass: due entries move out in request order, the rest close up.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    PendingDestroy& entry = pending[i];
+    entry.delay -= entry.delay > 0.0f ? deltaTime : 0.0f;
+    if (!(entry.delay > kTolerance)) {
+      due.push_back(std::move(entry));
+    } else {
+      if (kept != i) pending[kept] = std::move(entry);
+      ++kept;
+    }
+  }
+  pending.resize(kept);
   // Objects leave their parents' lists together at the end (one pass per
   // list), but each tree is destroyed in request order.
   std::vector<std::shared_ptr<GameObject>> destroyed;
@@ -207,8 +221,9 @@ void Scene::ProcessDestroys(float deltaTime) {
   std::sort(lists.begin(), lists.end());
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
   for (auto* list : lists) DropDestroyed(*list);
-  // Forget behaviours that are gone.
-  std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& b) { return b.expired(); });
+  // Forget behaviours that are gone (the unstarted ones go in RunStarts).
+  for (BehaviourList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
+    std::erase_if(*list, [](const std::weak_ptr<Behaviour>& b) { return b.expired(); });
 }
 
 }  // namespace redline

@@ -3,6 +3,7 @@
 // deferred destroys. Destroy() never removes anything at once: objects go at
 // the end of the frame (or after their delay), so references taken during a
 // frame stay usable until the frame ends.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +57,15 @@ class Scene {
   void ProcessDestroys(float deltaTime);
 
   // Run `step` and report what it throws as an engine error naming `source`.
-  static void Guarded(const std::string& source, const std::function<void()>& step);
+  // A template, so the behaviour passes wrap no std::function per call.
+  template <class Step>
+  static void Guarded(const std::string& source, Step&& step) {
+    try {
+      step();
+    } catch (const std::exception& error) {
+      ReportError(source, error);
+    }
+  }
 
  private:
   friend class GameObject;
@@ -65,6 +74,8 @@ class Scene {
     std::weak_ptr<Component> component;
     float delay;
   };
+  static void ReportError(const std::string& source, const std::exception& error);
+  using BehaviourList = std::vector<std::weak_ptr<Behaviour>>;
   void Register(GameObject& owner, const std::shared_ptr<Component>& component);
   void Activate(Behaviour& behaviour);
   void Deactivate(Behaviour& behaviour);
@@ -76,11 +87,16 @@ class Scene {
   static void DropDestroyed(std::vector<std::shared_ptr<GameObject>>& list);
   void DestroyBehaviour(Behaviour& behaviour);
   template <class Step>
-  void ForEachLiveBehaviour(Step step);
+  static void ForEachLiveBehaviour(const BehaviourList& list, Step step);
 
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
+  // Each in creation order: behaviours not started yet, and those taking
+  // part in each per-frame step (see Behaviour::OverriddenSteps).
+  BehaviourList unstarted_;
+  BehaviourList fixedUpdates_;
+  BehaviourList updates_;
+  BehaviourList lateUpdates_;
   std::vector<PendingDestroy> pendingDestroys_;
   bool tearingDown_ = false;
 };

@@ -22,6 +22,16 @@ float Node::Elapsed(bool includeLoops) const {
   return includeLoops ? static_cast<float>(loop_) * loopDuration_ + loopPos_ : loopPos_;
 }
 
+Callbacks& Node::callbacks() {
+  if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+  return *callbacks_;
+}
+
+void Node::SetComplete(bool complete) {
+  complete_ = complete;
+  status_->complete = complete;
+}
+
 bool Node::Fire(const std::function<void()>& callback) {
   if (callback) {
     const auto copy = callback;
@@ -34,7 +44,7 @@ void Node::Start(bool withCallbacks) {
   started_ = true;
   delayDone_ = true;
   Startup();
-  if (withCallbacks) Fire(callbacks.onStart);
+  if (withCallbacks) Fire(&Callbacks::onStart);
 }
 
 void Node::UpdateRoot(float dt) {
@@ -73,7 +83,7 @@ void Node::UpdateRoot(float dt) {
     }
   }
   MoveTo(loop, pos, true);
-  if (IsKilled() || !Fire(callbacks.onUpdate)) return;
+  if (IsKilled() || !Fire(&Callbacks::onUpdate)) return;
   if (finished) Finish(true);
 }
 
@@ -85,16 +95,17 @@ bool Node::Complete(bool withCallbacks) {
   }
   MoveTo(LastLoop(), loopDuration_, withCallbacks);
   if (IsKilled()) return true;
-  if (withCallbacks && !Fire(callbacks.onUpdate)) return true;
+  if (withCallbacks && !Fire(&Callbacks::onUpdate)) return true;
   Finish(withCallbacks);
   return true;
 }
 
 void Node::Kill() {
   if (IsKilled()) return;
+  killed_ = true;
   status_->killed = true;
   KillChildren();
-  Fire(callbacks.onKill);
+  Fire(&Callbacks::onKill);
 }
 
 void Node::GotoLocal(float localTime, bool withCallbacks) {
@@ -116,7 +127,7 @@ void Node::GotoLocal(float localTime, bool withCallbacks) {
       atEnd = false;
     }
   }
-  const bool wasAtEnd = started_ && status_->complete;
+  const bool wasAtEnd = started_ && complete_;
   if (!started_) {
     Start(withCallbacks);
     if (IsKilled()) return;
@@ -125,8 +136,8 @@ void Node::GotoLocal(float localTime, bool withCallbacks) {
   }
   MoveTo(loop, pos, withCallbacks);
   if (IsKilled()) return;
-  status_->complete = atEnd;
-  if (withCallbacks && !Fire(callbacks.onUpdate)) return;
+  SetComplete(atEnd);
+  if (withCallbacks && !Fire(&Callbacks::onUpdate)) return;
   if (atEnd && !wasAtEnd) Finish(withCallbacks);
 }
 
@@ -139,7 +150,7 @@ void Node::MoveTo(int loop, float loopPos, bool withCallbacks) {
     if (IsKilled()) return;
     ++loop_;
     loopPos_ = 0.0f;
-    if (withCallbacks && !Fire(callbacks.onStepComplete)) return;
+    if (withCallbacks && !Fire(&Callbacks::onStepComplete)) return;
     EnterLoop(true);
     if (IsKilled()) return;
   }
@@ -156,10 +167,10 @@ void Node::MoveTo(int loop, float loopPos, bool withCallbacks) {
 }
 
 void Node::Finish(bool withCallbacks) {
-  status_->complete = true;
+  SetComplete(true);
   if (withCallbacks) {
-    if (!Fire(callbacks.onStepComplete)) return;
-    if (!Fire(callbacks.onComplete)) return;
+    if (!Fire(&Callbacks::onStepComplete)) return;
+    if (!Fire(&Callbacks::onComplete)) return;
   }
   // A nested node stays with its sequence: a later loop of the sequence
   // plays it again.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/tween/ease.h"
+#include "engine/tween/small_blocks.h"
 #include "engine/tween/tween_types.h"
 
 namespace redline::tween::detail {
@@ -47,11 +48,13 @@ class Node {
   Node& operator=(const Node&) = delete;
 
   NodeConfig config;
-  Callbacks callbacks;
+  // Created on first use: most tweens have no callbacks, and a null pointer
+  // is cheaper to test every step than five empty functions.
+  Callbacks& callbacks();
 
   Kind GetKind() const { return kind_; }
   const std::shared_ptr<Status>& GetStatus() const { return status_; }
-  bool IsKilled() const { return status_->killed; }
+  bool IsKilled() const { return killed_; }
   bool IsStarted() const { return started_; }
   bool IsPaused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }
@@ -87,8 +90,12 @@ class Node {
   // Runs a callback (on a copy, so it may replace itself) and reports whether
   // this node is still alive afterwards.
   bool Fire(const std::function<void()>& callback);
+  bool Fire(std::function<void()> Callbacks::*which) {
+    return callbacks_ ? Fire((*callbacks_).*which) : !killed_;
+  }
 
  private:
+  void SetComplete(bool complete);
   void Start(bool withCallbacks);
   void MoveTo(int loop, float loopPos, bool withCallbacks);
   void Finish(bool withCallbacks);
@@ -96,7 +103,12 @@ class Node {
 
   Kind kind_;
   float loopDuration_;
-  std::shared_ptr<Status> status_ = std::make_shared<Status>();
+  // The node's own copies of the status flags, read every step without a
+  // trip to the shared status (which only the handles read).
+  bool killed_ = false;
+  bool complete_ = false;
+  std::shared_ptr<Status> status_ = std::allocate_shared<Status>(SmallBlockAllocator<Status>{});
+  std::unique_ptr<Callbacks> callbacks_;
   Node* parent_ = nullptr;
   bool paused_ = false;
   bool started_ = false;

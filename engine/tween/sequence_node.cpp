@@ -21,31 +21,36 @@ SequenceNode::SequenceNode() : Node(Kind::Sequence, 0.0f) {
   config.ease = Ease::Linear;
 }
 
+// Messages are built only when refusing: sequences are built by the thousand.
+void SequenceNode::Refuse(std::string_view operation, const char* reason, bool logicError) {
+  const std::string message = "Sequence::" + std::string(operation) + ": " + reason;
+  if (logicError) throw std::logic_error(message);
+  throw std::invalid_argument(message);
+}
+
 void SequenceNode::CheckEditable(std::string_view operation) const {
-  const std::string prefix = "Sequence::" + std::string(operation) + ": ";
-  if (IsKilled()) throw std::logic_error(prefix + "the sequence is no longer active");
-  if (IsStarted()) throw std::logic_error(prefix + "the sequence has already started playing");
-  if (IsNested())
-    throw std::logic_error(prefix + "the sequence is nested in another sequence; build it first");
+  if (IsKilled()) Refuse(operation, "the sequence is no longer active", true);
+  if (IsStarted()) Refuse(operation, "the sequence has already started playing", true);
+  if (IsNested()) Refuse(operation, "the sequence is nested in another sequence; build it first", true);
 }
 
 void SequenceNode::Add(std::string_view operation, float atTime, std::shared_ptr<Node> child) {
   CheckEditable(operation);
   CheckTime(operation, "time", atTime);
-  const std::string prefix = "Sequence::" + std::string(operation) + ": ";
-  if (!child || child->IsKilled()) throw std::invalid_argument(prefix + "the tween is no longer active");
-  if (child.get() == this) throw std::invalid_argument(prefix + "a sequence cannot contain itself");
-  if (child->IsNested()) throw std::invalid_argument(prefix + "the tween is already in a sequence");
-  if (child->IsStarted()) throw std::invalid_argument(prefix + "the tween has already started playing");
-  if (child->config.loops < 0)
-    throw std::invalid_argument(prefix + "a tween with endless loops cannot be nested");
+  if (!child || child->IsKilled()) Refuse(operation, "the tween is no longer active", false);
+  if (child.get() == this) Refuse(operation, "a sequence cannot contain itself", false);
+  if (child->IsNested()) Refuse(operation, "the tween is already in a sequence", false);
+  if (child->IsStarted()) Refuse(operation, "the tween has already started playing", false);
+  if (child->config.loops < 0) Refuse(operation, "a tween with endless loops cannot be nested", false);
   // The child's delay becomes part of its place on the timeline.
   atTime += child->config.delay;
   child->config.delay = 0.0f;
   child->SetParent(this);
   lastInsertStart_ = atTime;
-  SetLoopDuration(std::max(LoopDuration(), atTime + child->FullDuration()));
-  items_.push_back(Item{atTime, std::move(child), {}});
+  const float end = atTime + child->FullDuration();
+  SetLoopDuration(std::max(LoopDuration(), end));
+  if (items_.empty()) items_.reserve(2);  // the usual grow-then-move pair in one allocation
+  items_.push_back(Item{atTime, end, std::move(child), {}});
 }
 
 void SequenceNode::Append(std::shared_ptr<Node> child) {
@@ -67,7 +72,10 @@ void SequenceNode::AppendInterval(float interval) {
 void SequenceNode::PrependInterval(float interval) {
   CheckEditable("PrependInterval");
   CheckTime("PrependInterval", "interval", interval);
-  for (Item& item : items_) item.start += interval;
+  for (Item& item : items_) {
+    item.start += interval;
+    item.end = item.child ? item.start + item.child->FullDuration() : item.start;
+  }
   lastInsertStart_ += interval;
   SetLoopDuration(LoopDuration() + interval);
 }
@@ -81,13 +89,16 @@ void SequenceNode::InsertCallback(float atTime, std::function<void()> callback) 
   CheckTime("InsertCallback", "time", atTime);
   if (!callback) throw std::invalid_argument("Sequence::InsertCallback: the callback is empty");
   SetLoopDuration(std::max(LoopDuration(), atTime));
-  items_.push_back(Item{atTime, nullptr, std::move(callback)});
+  items_.push_back(Item{atTime, atTime, nullptr, std::move(callback)});
 }
 
 void SequenceNode::Startup() {
-  // Equal start times keep the order in which they were added.
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const Item& a, const Item& b) { return a.start < b.start; });
+  // Equal start times keep the order in which they were added. Built by
+  // Append alone the items are in order already, and stable_sort would take
+  // a scratch buffer from the heap for every sequence.
+  const auto earlier = [](const Item& a, const Item& b) { return a.start < b.start; };
+  if (!std::is_sorted(items_.begin(), items_.end(), earlier))
+    std::stable_sort(items_.begin(), items_.end(), earlier);
   position_ = -1.0f;
   interruptedAt_ = -1;
 }
@@ -124,8 +135,7 @@ void SequenceNode::KillChildren() {
 }
 
 float SequenceNode::LocalTime(const Item& item, float sequenceTime) {
-  const float full = item.child->FullDuration();
-  if (sequenceTime >= item.start + full) return full;  // exact end, whatever the rounding
+  if (sequenceTime >= item.end) return item.child->FullDuration();  // exact end, whatever the rounding
   return std::max(0.0f, sequenceTime - item.start);
 }
 
@@ -143,7 +153,7 @@ void SequenceNode::SweepForward(float from, float to, bool withCallbacks) {
   interruptedAt_ = -1;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const Item& item = items_[i];
-    if (item.callback) {
+    if (!item.child) {
       const bool ahead = from < item.start || (from == item.start && resumeAfter >= 0 && i > resumeAfter);
       if (ahead && item.start <= to) {
         // Recorded first: a callback that completes this sequence restarts
@@ -154,9 +164,9 @@ void SequenceNode::SweepForward(float from, float to, bool withCallbacks) {
       }
       continue;
     }
-    if (item.child->IsKilled()) continue;
-    const float end = item.start + item.child->FullDuration();
-    if (to >= item.start && from <= end) {
+    // The window first: children already passed (or not yet reached) are
+    // skipped without touching them.
+    if (to >= item.start && from <= item.end && !item.child->IsKilled()) {
       item.child->GotoLocal(LocalTime(item, to), withCallbacks);
       if (IsKilled()) return;
     }
@@ -170,7 +180,7 @@ void SequenceNode::SweepBackward(float from, float to, bool withCallbacks) {
   interruptedAt_ = -1;
   for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
     const Item& item = items_[i];
-    if (item.callback) {
+    if (!item.child) {
       const bool ahead = item.start < from || (item.start == from && resumeBefore >= 0 && i < resumeBefore);
       if (ahead && to <= item.start) {
         position_ = item.start;
@@ -179,9 +189,7 @@ void SequenceNode::SweepBackward(float from, float to, bool withCallbacks) {
       }
       continue;
     }
-    if (item.child->IsKilled()) continue;
-    const float end = item.start + item.child->FullDuration();
-    if (to <= end && from >= item.start) {
+    if (to <= item.end && from >= item.start && !item.child->IsKilled()) {
       item.child->GotoLocal(LocalTime(item, to), withCallbacks);
       if (IsKilled()) return;
     }

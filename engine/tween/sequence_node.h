@@ -27,6 +27,9 @@ class SequenceNode final : public Node {
  private:
   struct Item {
     float start = 0.0f;
+    // start + the child's full duration, fixed once nested (a nested child
+    // cannot change its timing); a callback's own time.
+    float end = 0.0f;
     std::shared_ptr<Node> child;     // either a child ...
     std::function<void()> callback;  // ... or a callback
   };
@@ -42,8 +45,9 @@ class SequenceNode final : public Node {
   void SweepForward(float from, float to, bool withCallbacks);
   void SweepBackward(float from, float to, bool withCallbacks);
   static float LocalTime(const Item& item, float sequenceTime);
+  [[noreturn]] static void Refuse(std::string_view operation, const char* reason, bool logicError);
 
-  std::vector<Item> items_;
+  std::vector<Item, SmallBlockAllocator<Item>> items_;
   float lastInsertStart_ = 0.0f;
   // Inner time of the last sweep. Sentinels just outside 0..duration mark a
   // fresh pass, so callbacks at the very start (or end) of it fire too.

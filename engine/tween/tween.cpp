@@ -138,31 +138,31 @@ Self& BasicHandle<Self>::SetUpdate(UpdateType type) {
 
 template <class Self>
 Self& BasicHandle<Self>::OnStart(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks.onStart = std::move(callback);
+  if (const auto node = Live()) node->callbacks().onStart = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnUpdate(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks.onUpdate = std::move(callback);
+  if (const auto node = Live()) node->callbacks().onUpdate = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnStepComplete(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks.onStepComplete = std::move(callback);
+  if (const auto node = Live()) node->callbacks().onStepComplete = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnComplete(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks.onComplete = std::move(callback);
+  if (const auto node = Live()) node->callbacks().onComplete = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnKill(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks.onKill = std::move(callback);
+  if (const auto node = Live()) node->callbacks().onKill = std::move(callback);
   return self();
 }
 

@@ -8,18 +8,22 @@
 #include "engine/tween/node.h"
 #include "engine/tween/property_tweens.h"
 #include "engine/tween/sequence_node.h"
+#include "engine/tween/small_blocks.h"
 
 namespace redline::tween {
 namespace {
 
+// Messages are built only when refusing: tweens are made by the thousand.
+[[noreturn]] void Refuse(const char* operation, const std::string& reason) {
+  throw std::invalid_argument(std::string("TweenManager::") + operation + ": " + reason);
+}
+
 template <class T>
 void CheckProperty(const char* operation, const Getter<T>& getter, const Setter<T>& setter, float duration) {
-  const std::string prefix = std::string("TweenManager::") + operation + ": ";
-  if (!getter) throw std::invalid_argument(prefix + "the getter is empty");
-  if (!setter) throw std::invalid_argument(prefix + "the setter is empty");
-  if (!(duration >= 0.0f)) {
-    throw std::invalid_argument(prefix + "duration " + std::to_string(duration) + " must be zero or more");
-  }
+  if (!getter) Refuse(operation, "the getter is empty");
+  if (!setter) Refuse(operation, "the setter is empty");
+  if (!(duration >= 0.0f))
+    Refuse(operation, "duration " + std::to_string(duration) + " must be zero or more");
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ TweenManager::~TweenManager() = default;
 
 template <class NodeT, class... Args>
 std::shared_ptr<NodeT> TweenManager::Add(Args&&... args) {
-  auto node = std::make_shared<NodeT>(std::forward<Args>(args)...);
+  auto node = std::allocate_shared<NodeT>(detail::SmallBlockAllocator<NodeT>{}, std::forward<Args>(args)...);
   nodes_.push_back(node);
   return node;
 }
@@ -45,7 +49,9 @@ void TweenManager::Update(UpdateType type, float dt) {
   const size_t count = nodes_.size();
   try {
     for (size_t i = 0; i < count; ++i) {
-      const std::shared_ptr<detail::Node> node = nodes_[i];  // kept alive while it runs
+      // The list keeps the node alive while it runs: nothing leaves the list
+      // during an Update (Compact waits for its end), so no copy is needed.
+      detail::Node* node = nodes_[i].get();
       if (node->IsKilled() || node->IsNested() || node->config.updateType != type) continue;
       node->UpdateRoot(dt);
     }

@@ -17,6 +17,6 @@ class Graphic : public Behaviour {
 };
 
 template <class Derived>
-using GraphicOf = ComponentOf<Derived, Graphic>;
+using GraphicOf = BehaviourOf<Derived, Graphic>;
 
 }  // namespace redline

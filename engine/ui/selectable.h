@@ -29,6 +29,6 @@ class Selectable : public Behaviour {
 };
 
 template <class Derived>
-using SelectableOf = ComponentOf<Derived, Selectable>;
+using SelectableOf = BehaviourOf<Derived, Selectable>;
 
 }  // namespace redline
