@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -74,8 +75,16 @@ void FXSystem::Run() {
 
   for (auto request : *requests) {
     const Ecs::FXEvent& event = request.Get<Ecs::FXEvent>();
-    for (auto target : *targets)
-      CarryOut(event, target.Get<Ecs::FXComponent>(), target.Get<Ecs::TransformComponent>());
+    // An effect that cannot be carried out (a template or clip missing from
+    // the scene) costs only itself: left in the world it would fail again
+    // every frame and hold back every request behind it.
+    for (auto target : *targets) {
+      try {
+        CarryOut(event, target.Get<Ecs::FXComponent>(), target.Get<Ecs::TransformComponent>());
+      } catch (const std::exception& error) {
+        log::Error("FXSystem: effect request of type {} dropped: {}", static_cast<int>(event.type), error.what());
+      }
+    }
     world->DestroyEntity(request);
   }
 }

@@ -30,10 +30,19 @@ T& Widget(GameObject& parent, std::string name, Vector2 position, Vector2 size) 
   return object.AddComponent<T>();
 }
 
+// A read-out: it never catches the pointer, so pressing on it revs the bike
+// like pressing anywhere but on a button.
 Text& Label(GameObject& parent, std::string name, Vector2 position, std::string text = {}) {
   Text& label = Widget<Text>(parent, std::move(name), position, {360.0f, 90.0f});
   label.text = std::move(text);
+  label.raycastTarget = false;
   return label;
+}
+
+Image& Picture(GameObject& parent, std::string name, Vector2 position, Vector2 size) {
+  Image& image = Widget<Image>(parent, std::move(name), position, size);
+  image.raycastTarget = false;
+  return image;
 }
 
 GameObject& GarageCanvas(Scene& scene) {
@@ -57,18 +66,23 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   screenRect.sizeDelta = {0.0f, 0.0f};
 
   // The dyno readouts: stamina bar, RPM gauge (needle and arc), gear, speed.
-  auto& staminaSlider = Widget<Slider>(mainScreen, "StaminaSlider", {0.0f, -420.0f}, {800.0f, 60.0f});
-  auto& staminaMask = Widget<RectMask2D>(mainScreen, "StaminaMask", {0.0f, -420.0f}, {800.0f, 60.0f});
+  // The bar's fill sits under a mask as wide as the 300 units of padding
+  // that hide it completely.
+  auto& staminaSlider = Widget<Slider>(mainScreen, "StaminaSlider", {0.0f, -420.0f}, {300.0f, 40.0f});
+  auto& staminaMask = Widget<RectMask2D>(staminaSlider.gameObject(), "StaminaMask", {0.0f, 0.0f}, {300.0f, 40.0f});
+  Picture(staminaMask.gameObject(), "StaminaFill", {0.0f, 0.0f}, {300.0f, 40.0f});
   GameObject& gauge = mainScreen.CreateChild("RpmGauge");
   gauge.AddComponent<RectTransform>().anchoredPosition = {0.0f, -700.0f};
-  auto& rpmFiller = Widget<Image>(gauge, "RpmFiller", {0.0f, 0.0f}, {420.0f, 420.0f});
+  auto& rpmFiller = Picture(gauge, "RpmFiller", {0.0f, 0.0f}, {420.0f, 420.0f});
   rpmFiller.type = Image::Type::Filled;
   GameObject& rpmArrow = gauge.CreateChild("RpmArrow");
   rpmArrow.AddComponent<RectTransform>().sizeDelta = {16.0f, 190.0f};
   Text& rpmText = Label(gauge, "RpmText", {0.0f, -60.0f});
   Text& gearText = Label(gauge, "GearText", {0.0f, 40.0f}, "GEAR\n1");
   Text& speedText = Label(mainScreen, "SpeedText", {330.0f, -700.0f}, "SPEED\n0mph");
-  Text& moneyText = Label(mainScreen, "MoneyText", {142.0f, 860.0f});
+  // The coins of a reward fly to (142, 447) of the coin layer, which shares
+  // the canvas centre: the wallet label sits exactly there.
+  Text& moneyText = Label(mainScreen, "MoneyText", {142.0f, 447.0f});
 
   // The garage in 3D: the dyno's rollers and the records shown above it.
   GameObject& garage = scene.CreateObject("Garage");
@@ -95,8 +109,9 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   backWheel.transform().localPosition = {0.0f, 0.0f, -0.7f};
   GameObject& frontWheel = bike.CreateChild("FrontWheel");
   frontWheel.transform().localPosition = {0.0f, 0.0f, 0.7f};
-  GameObject& engineSound = player.CreateChild("EngineSound");
-  auto& generator = engineSound.AddComponent<EngineSoundGenerator>();
+  // Not under the mount: the bike model must stay the mount's first child
+  // while bikes are swapped.
+  auto& generator = scene.CreateObject("EngineSound").AddComponent<EngineSoundGenerator>();
 
   Ecs::PlayerTag& tag = player.GetComponent<PlayerTagProvider>()->value;
   // The money per tick comes from the income upgrade once the bike's
@@ -127,7 +142,7 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   for (const char* kind : {"Stamina", "Power", "Income"}) {
     upgrades.upgradeCostTexts.push_back(Label(mainScreen, std::string(kind) + "CostText", {x, -860.0f}).ref());
     upgrades.upgradeAdImages.push_back(
-        Widget<Image>(mainScreen, std::string(kind) + "AdImage", {x - 120.0f, -860.0f}, {64.0f, 64.0f}).ref());
+        Picture(mainScreen, std::string(kind) + "AdImage", {x - 120.0f, -860.0f}, {64.0f, 64.0f}).ref());
     x += 330.0f;
   }
   upgrades.upgradeAdSprites = {Sprite{.name = "coin", .size = {}}, Sprite{.name = "rewarded_ad", .size = {}}};

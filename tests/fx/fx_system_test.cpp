@@ -339,6 +339,24 @@ TEST(EffectRequests, RequestWithDestroyedTransformIsDroppedAndTheRestStillRun) {
   }
 }
 
+// A request the scene cannot carry out (here: no tuning clip for the sparks
+// sound) is dropped with one error; the requests after it still run and it
+// is not retried.
+TEST(EffectRequests, RequestThatCannotBeCarriedOutIsDroppedAndTheRestStillRun) {
+  FxScene fx;
+  for (auto target : fx.world().Filter<Ecs::FXComponent>()) target.Get<Ecs::FXComponent>().tuningSoundFX.reset();
+  fx.Raise(Sparks(fx));
+  fx.Raise(Coins(40));
+  log::Capture capture;
+  fx.Frames(1);
+  EXPECT_EQ(fx.PendingRequests(), 0u);
+  EXPECT_EQ(fx.Named("CoinFX(Clone)", fx.coinLayer).size(), 2u);
+  EXPECT_EQ(capture.CountAt(log::Level::Error), 1);
+  EXPECT_TRUE(capture.Contains("effect request of type 4 dropped"));
+  fx.Frames(1);
+  EXPECT_EQ(capture.CountAt(log::Level::Error), 1);
+}
+
 // Every target carries the request out once.
 TEST(EffectRequests, EachEffectTargetCarriesTheRequestOut) {
   FxScene fx(7, {}, /*targets=*/2);
