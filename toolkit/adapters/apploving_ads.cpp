@@ -1,5 +1,6 @@
 #include "toolkit/adapters/apploving_ads.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "toolkit/adapters/sdk_key_names.h"
@@ -39,6 +40,13 @@ ApplovingAds::~ApplovingAds() {
   const std::string hiden = Name(AdTypes::Rewarded, AdActionsEnum::Hiden);
   for (std::size_t open = _rewardSubscriptions.size(); open > 0 && hub.HasEvent(hiden); --open)
     hub.RemoveAction(hiden, CloseHandler());
+  if (_rewardSubscriptions.empty()) return;
+  try {
+    IAdMediationService& service = Services::AdMediation();
+    for (std::uint64_t id : _rewardSubscriptions) service.Unsubscribe(id);
+  } catch (const std::logic_error&) {
+    // The service is already gone, and its subscriptions with it.
+  }
 }
 
 void ApplovingAds::ForEachReloadHandler(bool add) {
@@ -63,7 +71,7 @@ void ApplovingAds::ForEachReloadHandler(bool add) {
       hub.RemoveAction(name, action);
   };
   failed(AdTypes::Interstitial, "reload inter after failure", &ApplovingAds::ReloadInterstitial);
-  failed(AdTypes::Rewarded, "reload rewarded after failure", &ApplovingAds::ReloadRewarded);
+  failed(AdTypes::Rewarded, "rewarded display failed", &ApplovingAds::OnRewardedDisplayFailed);
   hiden(AdTypes::Interstitial, "reload inter after close", &ApplovingAds::ReloadInterstitial);
   hiden(AdTypes::Rewarded, "reload rewarded after close", &ApplovingAds::ReloadRewarded);
 }
@@ -74,6 +82,26 @@ void ApplovingAds::ReloadInterstitial() {
 
 void ApplovingAds::ReloadRewarded() {
   Services::AdMediation().LoadRewardedAd(_rewardedKey);
+}
+
+void ApplovingAds::OnRewardedDisplayFailed() {
+  // An advert that could not be shown never closes: its request is dropped
+  // without either callback, so neither a later close nor a late reward
+  // reaches it.
+  if (!_rewardSubscriptions.empty()) {
+    _rwRewarded = nullptr;
+    _rwClosed = nullptr;
+    EndNewestShow();
+  }
+  ReloadRewarded();
+}
+
+void ApplovingAds::EndNewestShow() {
+  EventsObserver::Instance().RemoveAction(Name(AdTypes::Rewarded, AdActionsEnum::Hiden), CloseHandler());
+  if (!_rewardSubscriptions.empty()) {
+    Services::AdMediation().Unsubscribe(_rewardSubscriptions.back());
+    _rewardSubscriptions.pop_back();
+  }
 }
 
 bool ApplovingAds::IsRewardedVideoReady() const {
@@ -134,11 +162,7 @@ void ApplovingAds::OnAdReward(const std::string&, const AdReward&, const AdInfo&
 
 void ApplovingAds::OnAdClose(const std::string&, const EventValue&) {
   RunOnce(_rwClosed);
-  EventsObserver::Instance().RemoveAction(Name(AdTypes::Rewarded, AdActionsEnum::Hiden), CloseHandler());
-  if (!_rewardSubscriptions.empty()) {
-    Services::AdMediation().Unsubscribe(_rewardSubscriptions.back());
-    _rewardSubscriptions.pop_back();
-  }
+  EndNewestShow();
 }
 
 }  // namespace redline::toolkit

@@ -6,7 +6,9 @@
 // A rewarded advert's callbacks each run at most once: the reward only while
 // the advert is open (a reward reported after it closed is not passed on),
 // the close once on the hub's RewardedHiden, after which the close handler
-// and the reward subscription of that show are removed again.
+// and the reward subscription of that show are removed again. A rewarded
+// advert that fails to display is discarded: neither callback runs, and its
+// close handler and reward subscription are removed at the failure.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ class ApplovingAds : public IInterstial, public IRewardedAd, public IAdAvaliabil
   // Reads the two ad unit ids (throws as SDKSettings::GetKey does), then
   // registers the reload handlers on the hub.
   ApplovingAds();
+  // Also ends the close handlers and reward subscriptions of shows still open.
   ~ApplovingAds() override;
   ApplovingAds(const ApplovingAds&) = delete;
   ApplovingAds& operator=(const ApplovingAds&) = delete;
@@ -43,6 +46,9 @@ class ApplovingAds : public IInterstial, public IRewardedAd, public IAdAvaliabil
   void OnAdClose(const std::string& label, const EventValue& value);
   void ReloadInterstitial();
   void ReloadRewarded();
+  void OnRewardedDisplayFailed();
+  // Removes the close handler and reward subscription of the newest open show.
+  void EndNewestShow();
   HubAction CloseHandler();
   // The hub registrations, in the order they are made.
   void ForEachReloadHandler(bool add);

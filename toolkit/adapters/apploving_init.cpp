@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/store/preference_store.h"
-#include "toolkit/adapters/ad_unit_log.h"
 #include "toolkit/adapters/sdk_key_names.h"
 #include "toolkit/hub/ad_events_name_creator.h"
 #include "toolkit/hub/corvo_games_loger.h"
@@ -33,6 +32,19 @@ IAdMediationService::AdFailedCallback PublishFailed(AdTypes type) {
   return [trigger](const std::string& adUnitId, const AdErrorInfo& error, const AdInfo& info) {
     trigger(adUnitId, error, info);
   };
+}
+
+// The SDK-initialised callback and the banner calls run after start-up
+// released the settings asset, so their key lookups read it again and may
+// fail; the failure must not escape into the service's callback. The
+// error's text names the cause, never a key.
+template <class Step>
+void ReportingSettingsErrors(const char* what, Step step) {
+  try {
+    step();
+  } catch (const ToolkitSettingsError& error) {
+    log::Error("[SDK] {} failed: {}", what, error.what());
+  }
 }
 
 }  // namespace
@@ -78,9 +90,11 @@ void ApplovingInit::AfterConsentCallback() {
 
 void ApplovingInit::OnSdkInitialized() {
   log::Info("MAX SDK Initialized");
-  InitializeInterstitialAds();
-  InitializeRewardedAds();
-  InitializeBannerAds();
+  ReportingSettingsErrors("Loading the adverts after the SDK started", [this] {
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+    InitializeBannerAds();
+  });
 }
 
 void ApplovingInit::OnAdRecievedReward(const std::string& adUnitId, const AdReward& reward,
@@ -90,20 +104,19 @@ void ApplovingInit::OnAdRecievedReward(const std::string& adUnitId, const AdRewa
 
 void ApplovingInit::InitializeInterstitialAds() {
   const std::string key = GetKey(SdkKeyNames::kMaxInterKey);
-  CorvoGamesLoger::DebugLog("Initialize Inter with ad unit = " + AdUnitForLog(SdkKeyNames::kMaxInterKey));
+  CorvoGamesLoger::DebugLog("Initialize Inter with ad unit = " + key);
   Services::AdMediation().LoadInterstitial(key);
 }
 
 void ApplovingInit::InitializeRewardedAds() {
   const std::string key = GetKey(SdkKeyNames::kMaxRewardedKey);
-  CorvoGamesLoger::DebugLog("Initialize Rewarded Ad with ad unit = " +
-                            AdUnitForLog(SdkKeyNames::kMaxRewardedKey));
+  CorvoGamesLoger::DebugLog("Initialize Rewarded Ad with ad unit = " + key);
   Services::AdMediation().LoadRewardedAd(key);
 }
 
 void ApplovingInit::InitializeBannerAds() {
   const std::string key = GetKey(SdkKeyNames::kMaxBannerKey);
-  CorvoGamesLoger::DebugLog("Initialize Banner with ad unit = " + AdUnitForLog(SdkKeyNames::kMaxBannerKey));
+  CorvoGamesLoger::DebugLog("Initialize Banner with ad unit = " + key);
   IAdMediationService& service = Services::AdMediation();
   service.CreateBanner(key, BannerPosition::BottomCenter);
   service.SetBannerBackgroundColor(key, BannerColor{0, 0, 0, 1});
@@ -111,11 +124,13 @@ void ApplovingInit::InitializeBannerAds() {
 }
 
 void ApplovingInit::ShowBanner() {
-  Services::AdMediation().ShowBanner(GetKey(SdkKeyNames::kMaxBannerKey));
+  ReportingSettingsErrors("Showing the banner",
+                          [] { Services::AdMediation().ShowBanner(GetKey(SdkKeyNames::kMaxBannerKey)); });
 }
 
 void ApplovingInit::HideBanner() {
-  Services::AdMediation().HideBanner(GetKey(SdkKeyNames::kMaxBannerKey));
+  ReportingSettingsErrors("Hiding the banner",
+                          [] { Services::AdMediation().HideBanner(GetKey(SdkKeyNames::kMaxBannerKey)); });
 }
 
 }  // namespace redline::toolkit

@@ -5,6 +5,10 @@
 // the SDK and asks for the first adverts. Once the SDK reports itself
 // initialised the adverts are loaded again and the banner is shown.
 //
+// That callback and the banner calls look their keys up again after
+// start-up released the settings asset; a lookup that fails there goes to
+// the engine log ("[SDK] ...") and the step is skipped.
+//
 // The service keeps callbacks into this object: it must live as long as the
 // service (the toolkit keeps it for the whole process).
 #include <string>

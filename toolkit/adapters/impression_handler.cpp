@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread_queue.h"
 #include "toolkit/services/services.h"
 
 namespace redline::toolkit {
@@ -20,7 +21,12 @@ std::string TextOf(const AnalyticsParameter& parameter) {
 void ImpressionHandler::Init() {
   if (_isInited) return;
   _isInited = true;
-  Services::PlatformAnalytics().CheckAndFixDependenciesAsync(&ImpressionHandler::OnDependenciesChecked);
+  // The service may complete the check on any thread; the continuation
+  // touches the ad service and this class's state, so it always waits for
+  // the main thread.
+  Services::PlatformAnalytics().CheckAndFixDependenciesAsync([](DependencyStatus status) {
+    MainThreadQueue::Global().Post([status] { OnDependenciesChecked(status); });
+  });
 }
 
 void ImpressionHandler::OnDependenciesChecked(DependencyStatus status) {
@@ -47,11 +53,10 @@ void ImpressionHandler::OnAdRevenuePaidEvent(const std::string&, const AdInfo& i
   };
   Services::PlatformAnalytics().LogEvent("ad_impression", parameters);
 
-  // The ad unit id is one of the SDK keys; the log line leaves it out.
   std::string line = "[ImpressionHandler] ad_impression";
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (i > 0) line += ' ';
-    line += parameters[i].name == "ad_unit_name" ? std::string("<ad unit>") : TextOf(parameters[i]);
+    line += TextOf(parameters[i]);
   }
   log::Info("{}", line);
 }

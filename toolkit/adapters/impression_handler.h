@@ -5,8 +5,8 @@
 //
 // The dependency check runs off the main thread; its continuation (which
 // keeps the application handle and subscribes the revenue handler) is
-// delivered on the main thread by the service, so it never races the other
-// toolkit state.
+// posted to the main-thread queue whatever thread the service completes the
+// check on, so it never races the other toolkit state.
 #include <cstdint>
 #include <optional>
 #include <string>

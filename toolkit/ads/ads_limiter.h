@@ -32,6 +32,9 @@ class AdsLimiter : public IRemoteConfig {
   AdsLimiter& operator=(const AdsLimiter&) = delete;
 
   void UpdateConfigs() override;
+  // Init, InitValues and InitEvents are called by the constructors, where
+  // they run as this class's own: a subclass's overrides take no part in
+  // construction.
   void Init(RemoteConfigsHandler& handler) override;
   virtual void InitValues(const AdsSettings& settings);
   virtual void InitEvents();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "toolkit/adapters/analytycs_manager.h"
 #include "toolkit/adapters/dummy_ads_implementation.h"
+#include "toolkit/adapters/dummy_analytics.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/ads/ads_limiter.h"
 #include "toolkit/facade/implementations_factory.h"
@@ -42,6 +43,19 @@ std::vector<AdEventName> AdNetworkEventNames() {
   return names;
 }
 
+// The level events the analytics implementation adds.
+std::vector<std::string> GameLoopEventNames() {
+  return {AdEventsNameCreator::GetName(GameLoopEnum::Start), AdEventsNameCreator::GetName(GameLoopEnum::Win),
+          AdEventsNameCreator::GetName(GameLoopEnum::Fail)};
+}
+
+std::vector<bool> GameLoopEventsPresent() {
+  const EventsObserver& hub = EventsObserver::Instance();
+  std::vector<bool> present;
+  for (const std::string& name : GameLoopEventNames()) present.push_back(hub.HasEvent(name));
+  return present;
+}
+
 std::vector<bool> AdEventsPresent() {
   const EventsObserver& hub = EventsObserver::Instance();
   std::vector<bool> present;
@@ -51,8 +65,9 @@ std::vector<bool> AdEventsPresent() {
 }
 
 void ReportStartupFailure(const ToolkitSettingsError& error) {
-  log::Error("[SDK] Toolkit start-up could not use its settings: {}. Adverts run on placeholders.",
-             error.what());
+  log::Error(
+      "[SDK] Toolkit start-up could not use its settings: {}. Adverts and analytics run on placeholders.",
+      error.what());
 }
 
 }  // namespace
@@ -115,6 +130,13 @@ void CorvoToolKit::RemoveAdEventsAddedSince(const std::vector<bool>& presentBefo
   }
 }
 
+void CorvoToolKit::RemoveGameLoopEventsAddedSince(const std::vector<bool>& presentBefore) {
+  EventsObserver& hub = EventsObserver::Instance();
+  const std::vector<std::string> names = GameLoopEventNames();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!presentBefore[i] && hub.HasEvent(names[i])) hub.RemoveEvent(names[i]);
+}
+
 void CorvoToolKit::Initilize(ToolkitCallback onFirstSubscriptionClosed) {
   if (_wasInitialized) {
     CorvoGamesLoger::DebugError("CorvoToolKit was already initialized");
@@ -128,6 +150,7 @@ void CorvoToolKit::Initilize(ToolkitCallback onFirstSubscriptionClosed) {
   std::shared_ptr<ISubscription> subscription = ImplementationsFactory::CreateSubscriptionImplementation();
 
   const std::vector<bool> adEventsBefore = AdEventsPresent();
+  const std::vector<bool> gameLoopEventsBefore = GameLoopEventsPresent();
   bool settingsUsable = true;
   try {
     StartSdks();
@@ -153,7 +176,15 @@ void CorvoToolKit::Initilize(ToolkitCallback onFirstSubscriptionClosed) {
     ads = {placeholder, placeholder};
   }
 
-  std::shared_ptr<IAnalytics> analytics = ImplementationsFactory::CreateAnalyticEventsImplementation();
+  std::shared_ptr<IAnalytics> analytics;
+  if (settingsUsable) {
+    analytics = ImplementationsFactory::CreateAnalyticEventsImplementation();
+  } else {
+    // Adds and fires Start, Win and Fail as the service's adapter would, so
+    // pacing and the prompts still count levels.
+    RemoveGameLoopEventsAddedSince(gameLoopEventsBefore);
+    analytics = std::make_shared<DummyAnalytics>();
+  }
   std::shared_ptr<IDesignEvent> designEvents =
       ImplementationsFactory::CreateDesignEventsImplementation(analytics);
   std::shared_ptr<IRateUs> rateUs = ImplementationsFactory::CreateRateUsImplementation();

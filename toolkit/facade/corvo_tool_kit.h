@@ -9,7 +9,8 @@
 // Start-up builds every publisher of hub events before its subscribers, so
 // every registration finds its event. A settings asset or key list that
 // cannot be used does not stop it: the cause goes to the engine log and the
-// toolkit runs on placeholder adverts, with analytics and the prompts as usual.
+// toolkit runs on placeholder adverts and analytics (DummyAnalytics), which
+// still fire the level events, so pacing and the prompts work as usual.
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,8 @@ class CorvoToolKit {
   // After a failed start: drops the ad events the failed ad network start-up
   // had added, so the placeholder can add them afresh.
   static void RemoveAdEventsAddedSince(const std::vector<bool>& presentBefore);
+  // The same for the level events, before the placeholder analytics adds them.
+  static void RemoveGameLoopEventsAddedSince(const std::vector<bool>& presentBefore);
 
   bool _wasInitialized = false;
   // Kept for the process: the outside services hold callbacks into them.

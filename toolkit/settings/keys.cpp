@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "toolkit/settings/secure_wipe.h"
 #include "toolkit/settings/settings_errors.h"
 
 namespace redline::toolkit {
@@ -18,10 +19,43 @@ const std::string& StringMember(const nlohmann::json& entry, const char* member,
   return found->get_ref<const std::string&>();
 }
 
+// Wipes every text value of the document (the keys among them) before the
+// document is released.
+void WipeStrings(nlohmann::json& value) {
+  if (value.is_string()) {
+    SecureWipe(value.get_ref<std::string&>());
+  } else if (value.is_structured()) {
+    for (nlohmann::json& element : value) WipeStrings(element);
+  }
+}
+
+// Wipes the document on every way out of the parse, thrown or returned.
+class DocumentWiper {
+ public:
+  explicit DocumentWiper(nlohmann::json& document) : document_(document) {}
+  ~DocumentWiper() { WipeStrings(document_); }
+  DocumentWiper(const DocumentWiper&) = delete;
+  DocumentWiper& operator=(const DocumentWiper&) = delete;
+
+ private:
+  nlohmann::json& document_;
+};
+
 }  // namespace
+
+void KeyNamePair::Wipe() {
+  SecureWipe(_keyName);
+  SecureWipe(_key);
+}
+
+void SecureWipe(Keys& keys) {
+  for (KeyNamePair& pair : keys.keys) pair.Wipe();
+  keys.keys.clear();
+}
 
 Keys ParseKeyList(std::string_view json) {
   nlohmann::json document;
+  const DocumentWiper wiper(document);
   try {
     document = nlohmann::json::parse(json);
   } catch (const nlohmann::json::parse_error& error) {
@@ -37,11 +71,16 @@ Keys ParseKeyList(std::string_view json) {
   if (list == document.end() || !list->is_array()) Fail("it has no \"keys\" array");
 
   Keys keys;
-  keys.keys.reserve(list->size());
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& entry = (*list)[i];
-    if (!entry.is_object()) Fail("entry " + std::to_string(i) + " is not an object");
-    keys.keys.emplace_back(StringMember(entry, "_keyName", i), StringMember(entry, "_key", i));
+  try {
+    keys.keys.reserve(list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const nlohmann::json& entry = (*list)[i];
+      if (!entry.is_object()) Fail("entry " + std::to_string(i) + " is not an object");
+      keys.keys.emplace_back(StringMember(entry, "_keyName", i), StringMember(entry, "_key", i));
+    }
+  } catch (...) {
+    SecureWipe(keys);
+    throw;
   }
   return keys;
 }
@@ -56,8 +95,10 @@ std::string KeyListJson(const Keys& keys) {
 std::map<std::string, std::string> KeyDictionary(const Keys& keys) {
   std::map<std::string, std::string> dictionary;
   for (const KeyNamePair& pair : keys.keys) {
-    if (!dictionary.emplace(pair.keyName(), pair.key()).second)
+    if (!dictionary.emplace(pair.keyName(), pair.key()).second) {
+      SecureWipe(dictionary);
       throw KeyListError("The SDK key list holds the key name \"" + pair.keyName() + "\" twice");
+    }
   }
   return dictionary;
 }

@@ -16,6 +16,8 @@ class KeyNamePair {
 
   const std::string& keyName() const { return _keyName; }
   const std::string& key() const { return _key; }
+  // Overwrites both texts before they are released (see secure_wipe.h).
+  void Wipe();
 
  private:
   std::string _keyName;
@@ -33,7 +35,7 @@ Keys ParseKeyList(std::string_view json);
 // The JSON text of `keys`, as the encrypt tool writes it.
 std::string KeyListJson(const Keys& keys);
 // Name -> key in list order. A name that appears twice is refused with a
-// KeyListError naming it.
+// KeyListError naming it (the copies made so far are wiped).
 std::map<std::string, std::string> KeyDictionary(const Keys& keys);
 
 }  // namespace redline::toolkit

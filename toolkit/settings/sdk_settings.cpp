@@ -152,13 +152,16 @@ SDKSettings SDKSettings::FromJson(std::string_view json, std::string_view source
 
 std::map<std::string, std::string> SDKSettings::Decrypt() const {
   std::string plain = Encryption::AESDecryption(_textKeys);
+  Keys keys;
   try {
-    Keys keys = ParseKeyList(plain);
+    keys = ParseKeyList(plain);
     SecureWipe(plain);
     std::map<std::string, std::string> dictionary = KeyDictionary(keys);
+    SecureWipe(keys);
     return dictionary;
   } catch (...) {
     SecureWipe(plain);
+    SecureWipe(keys);
     throw;
   }
 }

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "tests/support/temp_dir.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/adapters/apploving_ads.h"
 #include "toolkit/adapters/apploving_init.h"
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/hub/events_observer.h"
+#include "toolkit/settings/encryption.h"
+#include "toolkit/settings/keys.h"
+#include "toolkit/settings/sdk_settings.h"
 
 namespace redline::toolkit {
 namespace {
@@ -82,9 +88,70 @@ TEST_F(AppLovingTest, SdkInitialisedLoadsAgainAndShowsTheBanner) {
   EXPECT_EQ(ads().bannerCalls, (std::vector<std::string>{"create banner-unit bottom", "colour banner-unit",
                                                          "show banner-unit"}));
   EXPECT_EQ(ads().bannerColor, (BannerColor{0, 0, 0, 1}));
-  for (const std::string& line : capture.Messages())
-    EXPECT_EQ(line.find("-unit"), std::string::npos) << "ad unit ids stay out of the log: " << line;
+  // Ad unit ids are identifiers every ad request carries, not credentials.
+  EXPECT_EQ(capture.Logs(), (std::vector<std::string>{"Initialize Inter with ad unit = inter-unit",
+                                                      "Initialize Rewarded Ad with ad unit = rewarded-unit",
+                                                      "Initialize Banner with ad unit = banner-unit"}));
 }
+
+// After start-up released the settings asset, the SDK-initialised callback
+// and the banner calls read it again; a lookup that fails there is logged
+// and the step skipped, without the exception reaching the service.
+struct LostSettingsCase {
+  const char* name;
+  bool assetMissing;  // else the key list is encrypted under another key
+};
+
+class AppLovingLostSettingsTest : public AppLovingTest,
+                                  public ::testing::WithParamInterface<LostSettingsCase> {
+ protected:
+  ~AppLovingLostSettingsTest() override { resources::SetRoot({}); }
+  void LoseSettings() {
+    if (GetParam().assetMissing) {
+      SDKSettings::SetInstance(nullptr);
+      resources::SetRoot(emptyAssets_.path());
+      return;
+    }
+    Keys keys;
+    for (const auto& [name, key] : ToolkitSandbox::StandardKeys()) keys.keys.emplace_back(name, key);
+    Encryption::CipherSettings otherCipher{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "1234567890123456"};
+    ToolkitSandbox::InstallSettings(AdsSettings{}, {}, {},
+                                    Encryption::AESEncryption(KeyListJson(keys), otherCipher));
+  }
+  redline::testing::TempDir emptyAssets_;
+};
+
+TEST_P(AppLovingLostSettingsTest, FailedKeyLookupsAreLoggedNotThrown) {
+  init_.Initilize();
+  ads().loads.clear();
+  LoseSettings();
+
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"sdk initialised", [&] { ads().FireSdkInitialized(); }},
+      {"show banner", [&] { init_.ShowBanner(); }},
+      {"hide banner", [&] { init_.HideBanner(); }},
+  };
+  for (const auto& [step, run] : steps) {
+    log::Capture engineLog;
+    EXPECT_NO_THROW(run()) << step;
+    ASSERT_EQ(engineLog.CountAt(log::Level::Error), 1) << step;
+    for (const auto& [level, line] : engineLog.Lines()) {
+      if (level != log::Level::Error) continue;
+      EXPECT_EQ(line.rfind("[SDK] ", 0), 0u) << line;
+      for (const auto& [name, key] : ToolkitSandbox::StandardKeys())
+        EXPECT_EQ(line.find(key), std::string::npos) << line;
+    }
+  }
+  EXPECT_TRUE(ads().loads.empty());
+  EXPECT_TRUE(ads().bannerCalls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppLovingLostSettingsTest,
+                         ::testing::Values(LostSettingsCase{"MissingAsset", true},
+                                           LostSettingsCase{"UndecryptableKeyList", false}),
+                         [](const ::testing::TestParamInfo<LostSettingsCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(AppLovingTest, ServiceCallbacksFireTheHubEvents) {
   init_.Initilize();
@@ -214,6 +281,43 @@ TEST_F(AppLovingRewardedTest, NotReadyDropsTheRequestWithoutCallbacks) {
   EXPECT_EQ(completed + closed, 0);
   EXPECT_TRUE(ads().shows.empty());
   EXPECT_EQ(CloseHandlers(), handlersBefore);
+}
+
+TEST_F(AppLovingRewardedTest, AFailedDisplayDiscardsItsRequestAndTheNextShowClosesCleanly) {
+  const int handlersBefore = CloseHandlers();
+  const int rewardSubscriptionsBefore = ads().RewardSubscriptionCount();
+  int failedCompleted = 0;
+  int failedClosed = 0;
+  ads_->ShowRewarded(
+      "roulette_money", [&] { ++failedCompleted; }, [&] { ++failedClosed; });
+  ads().FireRewardedDisplayFailed("rewarded-unit");
+  EXPECT_EQ(CloseHandlers(), handlersBefore) << "the failed show's close handler stays registered";
+  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
+
+  Show("rv_boost");
+  EXPECT_EQ(CloseHandlers(), handlersBefore + 1);
+  Reward();
+  Close();
+  Close();
+  EXPECT_EQ(failedCompleted + failedClosed, 0) << "a request whose advert could not be shown is discarded";
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(CloseHandlers(), handlersBefore);
+  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
+}
+
+TEST_F(AppLovingRewardedTest, DestroyingTheAdapterEndsTheRewardSubscriptionsOfOpenShows) {
+  const int rewardSubscriptionsBefore = ads().RewardSubscriptionCount();
+  const int handlersBefore = CloseHandlers();
+  Show("roulette_money");
+  Show("rv_boost");
+  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore + 2);
+  ads_.reset();
+  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
+  EXPECT_EQ(CloseHandlers(), handlersBefore - 1) << "only the adapter's reload handler went with it";
+  Reward();
+  Close();
+  EXPECT_EQ(completed + closed, 0);
 }
 
 TEST_F(AppLovingRewardedTest, SecondShowBeforeTheCloseReplacesTheCallbacks) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread_queue.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/services/services.h"
 
 namespace redline::toolkit {
 namespace {
@@ -17,7 +22,19 @@ using AdEvent = IAdMediationService::AdEvent;
 const AdEvent kRevenueEvents[] = {AdEvent::InterstitialRevenuePaid, AdEvent::RewardedRevenuePaid,
                                   AdEvent::BannerRevenuePaid, AdEvent::MRecRevenuePaid};
 
+void DrainMainThread() {
+  while (MainThreadQueue::Global().Drain() > 0) {
+  }
+}
+
+// The check completes, and the next frame runs its continuation.
+void CompleteChecks(ToolkitSandbox& sandbox, DependencyStatus status) {
+  sandbox.platformAnalytics.CompleteChecks(status);
+  DrainMainThread();
+}
+
 TEST(ImpressionHandlerTest, InitTwiceSubscribesOnce) {
+  DrainMainThread();
   ToolkitSandbox sandbox;
   ImpressionHandler::Init();
   ImpressionHandler::Init();
@@ -26,6 +43,9 @@ TEST(ImpressionHandlerTest, InitTwiceSubscribesOnce) {
     EXPECT_EQ(sandbox.adMediation.SubscriptionCount(event), 0) << "not before the check";
 
   sandbox.platformAnalytics.CompleteChecks(DependencyStatus::Available);
+  for (AdEvent event : kRevenueEvents)
+    EXPECT_EQ(sandbox.adMediation.SubscriptionCount(event), 0) << "not before the main thread runs it";
+  DrainMainThread();
   ImpressionHandler::Init();
   for (AdEvent event : kRevenueEvents) EXPECT_EQ(sandbox.adMediation.SubscriptionCount(event), 1);
   ASSERT_TRUE(ImpressionHandler::app().has_value());
@@ -35,7 +55,7 @@ TEST(ImpressionHandlerTest, InitTwiceSubscribesOnce) {
 TEST(ImpressionHandlerTest, RevenueBecomesAnAdImpressionEventWithSixParameters) {
   ToolkitSandbox sandbox;
   ImpressionHandler::Init();
-  sandbox.platformAnalytics.CompleteChecks(DependencyStatus::Available);
+  CompleteChecks(sandbox, DependencyStatus::Available);
 
   log::Capture engineLog;
   sandbox.adMediation.Fire(AdEvent::RewardedRevenuePaid, "rewarded-unit",
@@ -54,18 +74,61 @@ TEST(ImpressionHandlerTest, RevenueBecomesAnAdImpressionEventWithSixParameters) 
   ASSERT_EQ(engineLog.Lines().size(), 2u);
   EXPECT_EQ(engineLog.Lines()[0].second, "[ImpressionHandler] start event");
   EXPECT_EQ(engineLog.Lines()[1].second,
-            "[ImpressionHandler] ad_impressionAppLovin AppLovin Exchange <ad unit> REWARDED 0.0125 USD");
+            "[ImpressionHandler] ad_impressionAppLovin AppLovin Exchange rewarded-unit REWARDED 0.0125 USD");
 }
 
 TEST(ImpressionHandlerTest, UnavailableDependenciesAreLoggedAndNothingIsForwarded) {
   ToolkitSandbox sandbox;
   ImpressionHandler::Init();
   log::Capture engineLog;
-  sandbox.platformAnalytics.CompleteChecks(DependencyStatus::UnavailableMissing);
+  CompleteChecks(sandbox, DependencyStatus::UnavailableMissing);
   EXPECT_EQ(engineLog.CountAt(log::Level::Error), 1);
   EXPECT_TRUE(engineLog.Contains("Could not resolve all Firebase dependencies: UnavailableMissing"));
   for (AdEvent event : kRevenueEvents) EXPECT_EQ(sandbox.adMediation.SubscriptionCount(event), 0);
   EXPECT_FALSE(ImpressionHandler::app().has_value());
+}
+
+// Completes the dependency check on a thread of its own, as the real
+// service may; and notes the thread every revenue subscription is made on.
+class WorkerThreadPlatformAnalytics : public testing::FakePlatformAnalyticsService {
+ public:
+  void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override {
+    ++checks;
+    std::thread worker([&done] { done(DependencyStatus::Available); });
+    worker.join();
+  }
+};
+
+class ThreadNotingAdMediation : public testing::FakeAdMediationService {
+ public:
+  SubscriptionId Subscribe(AdEvent event, AdCallback callback) override {
+    subscribingThreads.push_back(std::this_thread::get_id());
+    return FakeAdMediationService::Subscribe(event, std::move(callback));
+  }
+  std::vector<std::thread::id> subscribingThreads;
+};
+
+TEST(ImpressionHandlerTest, ACheckCompletedOnAnotherThreadContinuesOnTheDrainingThread) {
+  DrainMainThread();
+  ToolkitSandbox sandbox;
+  WorkerThreadPlatformAnalytics platformAnalytics;
+  ThreadNotingAdMediation adMediation;
+  Services::Install({&adMediation, &sandbox.gameAnalytics, &sandbox.attribution, &platformAnalytics});
+
+  ImpressionHandler::Init();
+  EXPECT_EQ(platformAnalytics.checks, 1);
+  EXPECT_TRUE(adMediation.subscribingThreads.empty()) << "the worker thread must not run the continuation";
+  EXPECT_FALSE(ImpressionHandler::app().has_value());
+  EXPECT_EQ(MainThreadQueue::Global().Pending(), 1u);
+
+  EXPECT_EQ(MainThreadQueue::Global().Drain(), 1);
+  ASSERT_EQ(adMediation.subscribingThreads.size(), std::size(kRevenueEvents));
+  for (std::thread::id thread : adMediation.subscribingThreads) EXPECT_EQ(thread, std::this_thread::get_id());
+  EXPECT_TRUE(ImpressionHandler::app().has_value());
+
+  ImpressionHandler::ResetForTests();
+  Services::Install(
+      {&sandbox.adMediation, &sandbox.gameAnalytics, &sandbox.attribution, &sandbox.platformAnalytics});
 }
 
 }  // namespace

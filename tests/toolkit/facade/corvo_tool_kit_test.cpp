@@ -180,6 +180,76 @@ TEST_F(CorvoToolKitTest, LevelsDriveTheAutomaticInterstitialBeforeTheRatingPromp
   EXPECT_EQ(logs[2], "Tried to show Rate us via dummy");
 }
 
+// On a won level the automatic interstitial is asked for before the
+// rating prompt and the subscription offer run. The three never all show on
+// one level: rating gives way to a due offer, and so does an interstitial
+// request whose count is due for the offer. The cases make each pair due.
+const std::string kInter = "Show Interstitial with placement id = OnWinScreen";
+const std::string kRateUs = "Tried to show Rate us via dummy";
+const std::string kOffer = "[DummySubscription]Subscription shown";
+
+struct WonLevelCase {
+  const char* name;
+  int rateUsEvery;
+  int offerEvery;
+  // Interstitial requests the game makes itself before the first level;
+  // they move the request count away from the level count.
+  int earlierRequests;
+  // Per level played (1, 2, ...): what shows, in order.
+  std::vector<std::vector<std::string>> shown;
+};
+
+class CorvoToolKitWonLevelTest : public CorvoToolKitTest,
+                                 public ::testing::WithParamInterface<WonLevelCase> {};
+
+TEST_P(CorvoToolKitWonLevelTest, AutomaticInterstitialComesBeforeThePrompts) {
+  const WonLevelCase& c = GetParam();
+  AdsSettings ads = Ads(false);
+  ads.automaticInterOnComleteLevel = true;
+  ads.minLevelToShowAd = 0;
+  SubscriptionSettings offer;
+  offer.showSubscriptionEvery = c.offerEvery;
+  RateUsSettings rateUs;
+  rateUs.shouldShowRateUsEveryNLevels = c.rateUsEvery;
+  Install(ads, offer, rateUs);
+  toolkit().Initilize();
+  for (int i = 0; i < c.earlierRequests; ++i) {
+    sandbox_.clock.Advance(40s);
+    toolkit().adManager()->ShowInterstitialAd("open_tuning_menu");
+  }
+
+  for (std::size_t i = 0; i < c.shown.size(); ++i) {
+    const int level = static_cast<int>(i) + 1;
+    toolkit().analyticsManager()->SendLevelStart(level, 0, level, "Regular");
+    sandbox_.clock.Advance(40s);
+    CorvoGamesLoger::Capture capture;
+    toolkit().analyticsManager()->SendLevelCompleted();
+    std::vector<std::string> seen;
+    for (const std::string& line : capture.Logs())
+      if (line == kInter || line == kRateUs || line == kOffer) seen.push_back(line);
+    EXPECT_EQ(seen, c.shown[i]) << "level " << level;
+  }
+}
+
+using Shown = std::vector<std::vector<std::string>>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorvoToolKitWonLevelTest,
+    ::testing::Values(
+        WonLevelCase{"RateUsEveryLevel", 1, 0, 0, Shown{{kInter, kRateUs}, {kInter, kRateUs}}},
+        // The request count is the level count: each offer replaces the interstitial.
+        WonLevelCase{"OfferEveryLevel", 0, 1, 0, Shown{{kOffer}, {kOffer}}},
+        WonLevelCase{"RateUsEvery2OfferEvery3", 2, 3, 0,
+                     Shown{{kInter}, {kInter, kRateUs}, {kOffer}, {kInter, kRateUs}, {kInter}, {kOffer}}},
+        // Same period: rating is due only with the offer, so never shows.
+        WonLevelCase{"SamePeriod", 5, 5, 0, Shown{{kInter}, {kInter}, {kInter}, {kInter}, {kOffer}}},
+        // One earlier request: request 3 is not due when level 2's offer is.
+        WonLevelCase{"OfferAfterAnEarlierRequest", 0, 2, 1,
+                     Shown{{}, {kInter, kOffer}, {}, {kInter, kOffer}}},
+        WonLevelCase{"RateUsAndOfferAfterAnEarlierRequest", 3, 2, 1,
+                     Shown{{}, {kInter, kOffer}, {kRateUs}, {kInter, kOffer}, {}, {kInter, kOffer}}}),
+    [](const ::testing::TestParamInfo<WonLevelCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CorvoToolKitTest, DisabledAdsServeRewardedAtOnceClosedFirst) {
   Install(Ads(false));
   toolkit().Initilize();
@@ -259,13 +329,24 @@ TEST_P(CorvoToolKitBrokenSettingsTest, FallsBackToPlaceholdersAndLogsTheCause) {
   EXPECT_EQ(order, (std::vector<std::string>{"closed", "completed", "hiden"}));
   EXPECT_EQ(EventsObserver::Instance().ActionCount("InterstitialHiden"), 1) << "the limiter only";
 
-  // Level reports still reach the hub: pacing, rating and offers keep counting.
+  // Placeholder analytics: level reports still reach the hub, so pacing,
+  // rating and offers keep counting, but nothing goes to the service.
+  const EventsObserver& hub = EventsObserver::Instance();
+  for (const char* name : {"Start", "Win", "Fail"}) EXPECT_TRUE(hub.HasEvent(name)) << name;
   capture.Clear();
   for (int level = 1; level <= 6; ++level) PlayLevel(level, level % 2 == 0);
   EXPECT_EQ(toolkit().adManager()->adsLimiter().curLevel(), 6);
   EXPECT_EQ(toolkit().rateUsManager()->playedLvls(), 6);
   EXPECT_EQ(toolkit().subscriptionManager()->curLevel(), 6);
   EXPECT_FALSE(HasWasntAdded(capture.Errors()));
+  EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
+  EXPECT_TRUE(sandbox_.gameAnalytics.progressions.empty());
+  const std::vector<std::string> logs = capture.Logs();
+  EXPECT_NE(
+      std::find(logs.begin(), logs.end(),
+                "[DummyDesignEvent] LevelStart with level = 6 cycleNumber = 0 levelIndex = 6 LevelType = "
+                "Regular"),
+      logs.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorvoToolKitBrokenSettingsTest,

@@ -115,7 +115,7 @@ class FakeAttributionService : public IAttributionService {
 };
 
 // The dependency check stays pending until the test completes it, as the
-// real service's main-thread delivery would at a later frame.
+// real service's check would end at a later frame.
 class FakePlatformAnalyticsService : public IPlatformAnalyticsService {
  public:
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/local/main_thread_fixture.h"
@@ -60,6 +63,20 @@ TEST_F(LocalGameAnalyticsTest, EventsSentBeforeInitialiseAreRecordedInOrderWhenI
   EXPECT_THAT(events.Lines(),
               ElementsAre("game_analytics initialized platform=Linux", "game_analytics design early_one",
                           "game_analytics design early_two", "game_analytics design late"));
+}
+
+TEST_F(LocalGameAnalyticsTest, EventsHeldBeforeInitialiseAreCappedDroppingTheOldest) {
+  const std::size_t limit = LocalGameAnalytics::kHeldEventLimit;
+  log::Capture capture;
+  for (std::size_t i = 0; i < limit + 5; ++i) analytics.AddDesignEvent("early_" + std::to_string(i), {});
+  ASSERT_EQ(capture.CountAt(log::Level::Warning), 1) << "one warning, at the first dropped event";
+  EXPECT_TRUE(capture.Contains("game analytics service"));
+
+  analytics.Initialize();
+  const std::vector<std::string> lines = events.Lines();
+  ASSERT_EQ(lines.size(), limit + 1);
+  EXPECT_EQ(lines[1], "game_analytics design early_5");
+  EXPECT_EQ(lines.back(), "game_analytics design early_" + std::to_string(limit + 4));
 }
 
 TEST_F(LocalGameAnalyticsTest, SettingsAreRecordedAndKeysOnlyAsPresent) {

@@ -108,6 +108,16 @@ LocalGameAnalytics::~LocalGameAnalytics() {
 
 void LocalGameAnalytics::Record(EventRecord record) {
   if (!initialized_) {
+    if (heldUntilInitialized_.size() >= kHeldEventLimit) {
+      heldUntilInitialized_.pop_front();
+      if (!reportedDroppedEvents_) {
+        reportedDroppedEvents_ = true;
+        log::Warning(
+            "[LocalGameAnalytics] the game analytics service holds {} events sent before it was "
+            "initialised; the oldest are dropped",
+            kHeldEventLimit);
+      }
+    }
     heldUntilInitialized_.push_back(std::move(record));
     return;
   }
@@ -159,7 +169,7 @@ void LocalGameAnalytics::Initialize() {
   initialized_ = true;
   events_.Append(
       EventRecord{"game_analytics", "initialized", {}, {}}.Field("platform", NameOf(RunningPlatform())));
-  std::vector<EventRecord> held = std::move(heldUntilInitialized_);
+  std::deque<EventRecord> held = std::move(heldUntilInitialized_);
   heldUntilInitialized_.clear();
   for (const EventRecord& record : held) events_.Append(record);
 }

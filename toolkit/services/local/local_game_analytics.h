@@ -2,7 +2,8 @@
 // The local stand-in of the game analytics service. Progression, design and
 // ad events go to the event log ("game_analytics ..."); events sent before
 // Initialize() are held and recorded, in order, when it runs, as the real
-// client queues them until it is started. Settings are recorded; key values
+// client queues them until it is started; at most kHeldEventLimit are held,
+// the oldest dropped first (one warning says so). Settings are recorded; key values
 // are not kept, only whether they were given.
 //
 // Remote configuration comes from remote_config.json in the data directory
@@ -10,6 +11,7 @@
 // the first call and then once a second of ToolkitClock time; when the
 // values changed they are replaced and the update callbacks are posted to
 // the main-thread queue.
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +36,10 @@ const char* NameOf(AnalyticsPlatform platform);
 
 class LocalGameAnalytics final : public IGameAnalyticsService {
  public:
+  // Events held before Initialize(): a client that is never started must not
+  // grow without bound.
+  static constexpr std::size_t kHeldEventLimit = 1000;
+
   // adNetwork (may be null) is the ad mediation service whose impression
   // revenue SubscribeMaxImpressions() records; it must outlive this object.
   LocalGameAnalytics(const std::filesystem::path& dataDirectory, EventLog& events,
@@ -85,7 +91,8 @@ class LocalGameAnalytics final : public IGameAnalyticsService {
   std::vector<AnalyticsPlatform> platforms_;
   std::vector<bool> hasKeys_;
   bool initialized_ = false;
-  std::vector<EventRecord> heldUntilInitialized_;
+  std::deque<EventRecord> heldUntilInitialized_;
+  bool reportedDroppedEvents_ = false;
   std::vector<IAdMediationService::SubscriptionId> impressionSubscriptions_;
 
   RemoteConfigFile remoteFile_;
