@@ -1,7 +1,7 @@
 // The engine's share of a burst of 10000 UI effect objects, step by step:
 // instantiating them from a template, giving each a two-tween sequence and a
-// delayed destroy, the frames that drive the tweens, and the frame that
-// destroys them all. Each benchmark reports the time of its own step only
+// delayed destroy, the first tween update, the frames that drive the tweens,
+// and the frame that destroys them all. Each benchmark reports the time of its own step only
 // (manual time); the scene is rebuilt outside the timed part.
 #include <benchmark/benchmark.h>
 
@@ -93,6 +93,20 @@ void BM_ScheduleDestroys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScheduleDestroys)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first tween update after the burst, which in the game falls in the
+// spawn frame itself: every sequence starts and its first tween reads its
+// start value.
+void BM_FirstTweenUpdate(benchmark::State& state) {
+  for (auto _ : state) {
+    Burst burst;
+    burst.Instantiate();
+    burst.Tween();
+    burst.ScheduleDestroys();
+    state.SetIterationTime(Seconds([&] { burst.engine.tweens().Update(tween::UpdateType::Normal, kFrame); }));
+  }
+}
+BENCHMARK(BM_FirstTweenUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first frame after the burst (tweens start, every behaviour starts),
 // the mean of the frames that follow, and the frame that destroys them.

@@ -9,9 +9,11 @@ tween::TweenManager& Tweens() {
   return Engine::Instance().tweens();
 }
 
-// The transform's object owns it; the tween expires with the object.
+// The transform's object owns it; the tween expires with the object. Taken
+// from the object directly: that is the same lifetime as transform.ref()
+// without the lock and the extra reference counts.
 std::weak_ptr<const void> Lifetime(Transform& transform) {
-  return transform.ref().weak();
+  return transform.gameObject().weak_from_this();
 }
 
 template <class T>

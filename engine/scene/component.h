@@ -3,6 +3,7 @@
 // can copy itself, which is what Instantiate uses to deep-copy templates.
 #include <memory>
 
+#include "engine/core/small_blocks.h"
 #include "engine/scene/ref.h"
 
 namespace redline {
@@ -44,7 +45,7 @@ template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
   std::shared_ptr<Component> Clone() const override {
-    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    return std::allocate_shared<Derived>(SmallBlockAllocator<Derived>{}, static_cast<const Derived&>(*this));
   }
   Ref<Derived> ref() { return this->template RefAs<Derived>(); }
 };

@@ -31,17 +31,22 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActivation(bool wasActive) {
   const bool isActive = activeInHierarchy();
   if (isActive == wasActive) return;
-  // Snapshot: a step may add components or children.
-  auto components = components_;
-  for (auto& component : components)
-    if (auto* behaviour = component->AsBehaviour()) {
-      if (isActive)
-        scene_->Activate(*behaviour);
-      else
-        scene_->Deactivate(*behaviour);
-    }
-  auto children = children_;
-  for (auto& child : children)
+  // Snapshots, as a step may add or remove components or children. Only
+  // behaviours have steps, so only they are kept; the lists come from the
+  // recycled small blocks because every activated copy takes one.
+  std::vector<std::shared_ptr<Behaviour>, SmallBlockAllocator<std::shared_ptr<Behaviour>>> behaviours;
+  for (const auto& component : components_)
+    if (Behaviour* behaviour = component->AsBehaviour()) behaviours.emplace_back(component, behaviour);
+  for (const auto& behaviour : behaviours) {
+    if (isActive)
+      scene_->Activate(*behaviour);
+    else
+      scene_->Deactivate(*behaviour);
+  }
+  if (children_.empty()) return;
+  std::vector<std::shared_ptr<GameObject>, SmallBlockAllocator<std::shared_ptr<GameObject>>> children(
+      children_.begin(), children_.end());
+  for (const auto& child : children)
     if (child->activeSelf_) child->PropagateActivation(wasActive);
 }
 
@@ -111,8 +116,9 @@ GameObject* GameObject::FindInChildren(std::string_view name, bool includeInacti
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->gameObject_ = this;
-  components_.push_back(component);
-  scene_->Register(*this, component);
+  components_.push_back(std::move(component));
+  // Register reads the pointer before any step it runs can grow the list.
+  scene_->Register(*this, components_.back());
 }
 
 void GameObject::RemoveComponent(Component& component) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/small_blocks.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
@@ -14,6 +15,11 @@
 namespace redline {
 
 class Scene;
+
+// From the recycled small blocks: every object has a short list, and
+// effects copy thousands of objects at once.
+using ComponentList =
+    std::vector<std::shared_ptr<Component>, SmallBlockAllocator<std::shared_ptr<Component>>>;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
@@ -49,7 +55,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    auto component = std::allocate_shared<T>(SmallBlockAllocator<T>{}, std::forward<Args>(args)...);
     T& result = *component;
     Attach(std::move(component));
     return result;
@@ -84,7 +90,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     CollectInChildren<T>(found, includeInactive);
     return found;
   }
-  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
   // Removes at once (no destroy steps beyond OnDisable/OnDestroy of a behaviour).
   void RemoveComponent(Component& component);
 
@@ -111,7 +117,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool destroyed_ = false;  // its tree is destroyed; it may still sit in its parent's list
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
-  std::vector<std::shared_ptr<Component>> components_;
+  ComponentList components_;
   Transform transform_;
 };
 

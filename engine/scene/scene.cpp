@@ -22,42 +22,51 @@ void Scene::ReportError(const std::string& source, const std::exception& error) 
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-  auto object = std::make_shared<GameObject>(*this, std::move(name));
+  auto object = std::allocate_shared<GameObject>(SmallBlockAllocator<GameObject>{}, *this, std::move(name));
   object->parent_ = parent;
-  object->siblings().push_back(object);
-  return *object;
+  GameObject& created = *object;
+  created.siblings().push_back(std::move(object));
+  return created;
 }
 
 namespace {
 
+struct ClonedObject {
+  GameObject* copy;
+  const GameObject* original;
+};
+// Most templates are one object or a few: a list from the recycled small
+// blocks instead of the heap, as effects instantiate thousands at once.
+using CloneList = std::vector<ClonedObject, SmallBlockAllocator<ClonedObject>>;
+
 // Copies the tree without running any behaviour step, so that Awake of the
-// copy sees the whole copied hierarchy. `originals` receives the originals
-// in the same (depth first) order as `created`.
+// copy sees the whole copied hierarchy. `created` receives each copy with
+// its original, depth first.
 GameObject& CloneTree(Scene& scene, const GameObject& original, GameObject* parent, std::string name,
-                      std::vector<GameObject*>& created, std::vector<const GameObject*>& originals) {
+                      CloneList& created) {
   GameObject& copy = scene.CreateObject(std::move(name), parent);
-  created.push_back(&copy);
-  originals.push_back(&original);
+  created.push_back({&copy, &original});
   copy.transform().localPosition = original.transform().localPosition;
   copy.transform().localRotation = original.transform().localRotation;
   copy.transform().localScale = original.transform().localScale;
-  for (const auto& child : original.children())
-    CloneTree(scene, *child, &copy, child->name(), created, originals);
+  for (const auto& child : original.children()) CloneTree(scene, *child, &copy, child->name(), created);
   return copy;
 }
 
 }  // namespace
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
-  std::vector<GameObject*> created;
-  std::vector<const GameObject*> originals;
+  CloneList created;
+  created.reserve(4);
   // Built inactive so that no step runs before every component is in place.
-  GameObject& copy = CloneTree(*this, original, parent, original.name() + "(Clone)", created, originals);
+  GameObject& copy = CloneTree(*this, original, parent, original.name() + "(Clone)", created);
   copy.activeSelf_ = false;
   for (std::size_t i = 0; i < created.size(); ++i) {
-    created[i]->activeSelf_ = i == 0 ? false : originals[i]->activeSelf_;
-    created[i]->components_.reserve(originals[i]->components().size());
-    for (const auto& component : originals[i]->components()) created[i]->AddClonedComponent(*component);
+    GameObject& object = *created[i].copy;
+    const GameObject& source = *created[i].original;
+    object.activeSelf_ = i == 0 ? false : source.activeSelf_;
+    object.components_.reserve(source.components().size());
+    for (const auto& component : source.components()) object.AddClonedComponent(*component);
   }
   if (original.activeSelf_) copy.SetActive(true);
   return copy;

@@ -27,7 +27,8 @@ Transform& Transform::GetChild(int index) const {
 Ref<Transform> Transform::ref() const {
   // Shares ownership with the object, so the reference expires with it.
   auto owner = owner_->shared_from_this();
-  return Ref<Transform>(std::shared_ptr<Transform>(owner, &owner->transform()));
+  Transform* self = &owner->transform();
+  return Ref<Transform>(std::shared_ptr<Transform>(std::move(owner), self));
 }
 
 glm::mat4 Transform::LocalMatrix() const {

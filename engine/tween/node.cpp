@@ -28,6 +28,9 @@ Callbacks& Node::callbacks() {
 }
 
 void Node::SetComplete(bool complete) {
+  // The shared status lies elsewhere in memory; a nested node sets this on
+  // every step, mostly to what it already was.
+  if (complete_ == complete) return;
   complete_ = complete;
   status_->complete = complete;
 }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/small_blocks.h"
 #include "engine/tween/ease.h"
-#include "engine/tween/small_blocks.h"
 #include "engine/tween/tween_types.h"
 
 namespace redline::tween::detail {

@@ -16,26 +16,39 @@ bool IsEmpty(const std::weak_ptr<const void>& pointer) {
   return !pointer.owner_before(empty) && !empty.owner_before(pointer);
 }
 
-detail::SequenceNode* AsSequence(const std::shared_ptr<detail::Node>& node) {
-  return static_cast<detail::SequenceNode*>(node.get());
+detail::SequenceNode* AsSequence(detail::Node* node) {
+  return static_cast<detail::SequenceNode*>(node);
+}
+
+void RefuseNested(const char* operation) {
+  throw std::logic_error(std::string(operation) +
+                         ": the tween is inside a sequence; control the sequence instead");
 }
 
 }  // namespace
 
-Handle::Handle(const std::shared_ptr<detail::Node>& node) : node_(node), status_(node->GetStatus()) {}
+Handle::Handle(const std::shared_ptr<detail::Node>& node)
+    : node_(node), status_(node->GetStatus()), raw_(node.get()) {}
 
-std::shared_ptr<detail::Node> Handle::Live() const {
+detail::Node* Handle::Live() const {
+  return status_ && !status_->killed ? raw_ : nullptr;
+}
+
+detail::Node* Handle::TopLevel(const char* operation) const {
+  detail::Node* node = Live();
+  if (node && node->IsNested()) RefuseNested(operation);
+  return node;
+}
+
+std::shared_ptr<detail::Node> Handle::Locked() const {
   auto node = node_.lock();
   if (!node || node->IsKilled()) return nullptr;
   return node;
 }
 
-std::shared_ptr<detail::Node> Handle::TopLevel(const char* operation) const {
-  auto node = Live();
-  if (node && node->IsNested()) {
-    throw std::logic_error(std::string(operation) +
-                           ": the tween is inside a sequence; control the sequence instead");
-  }
+std::shared_ptr<detail::Node> Handle::LockedTopLevel(const char* operation) const {
+  auto node = Locked();
+  if (node && node->IsNested()) RefuseNested(operation);
   return node;
 }
 
@@ -64,14 +77,14 @@ float Handle::Duration(bool includeLoops) const {
 }
 
 void Handle::Kill(bool complete) {
-  const auto node = TopLevel("Tween::Kill");
+  const auto node = LockedTopLevel("Tween::Kill");
   if (!node) return;
   if (complete) node->Complete(true);
   node->Kill();
 }
 
 void Handle::Complete(bool withCallbacks) {
-  if (const auto node = TopLevel("Tween::Complete")) node->Complete(withCallbacks);
+  if (const auto node = LockedTopLevel("Tween::Complete")) node->Complete(withCallbacks);
 }
 
 template <class Self>
@@ -138,31 +151,31 @@ Self& BasicHandle<Self>::SetUpdate(UpdateType type) {
 
 template <class Self>
 Self& BasicHandle<Self>::OnStart(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks().onStart = std::move(callback);
+  if (const auto node = Locked()) node->callbacks().onStart = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnUpdate(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks().onUpdate = std::move(callback);
+  if (const auto node = Locked()) node->callbacks().onUpdate = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnStepComplete(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks().onStepComplete = std::move(callback);
+  if (const auto node = Locked()) node->callbacks().onStepComplete = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnComplete(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks().onComplete = std::move(callback);
+  if (const auto node = Locked()) node->callbacks().onComplete = std::move(callback);
   return self();
 }
 
 template <class Self>
 Self& BasicHandle<Self>::OnKill(std::function<void()> callback) {
-  if (const auto node = Live()) node->callbacks().onKill = std::move(callback);
+  if (const auto node = Locked()) node->callbacks().onKill = std::move(callback);
   return self();
 }
 

@@ -41,14 +41,22 @@ class Handle {
  protected:
   Handle() = default;
   explicit Handle(const std::shared_ptr<detail::Node>& node);
-  // The node while it is alive, else null.
-  std::shared_ptr<detail::Node> Live() const;
-  std::shared_ptr<detail::Node> TopLevel(const char* operation) const;
+  // The node while it is alive, else null. Unowned: only for calls that run
+  // no callback, so nothing can free the node meanwhile. Effects set up
+  // thousands of tweens at once, and this takes no reference count.
+  detail::Node* Live() const;
+  detail::Node* TopLevel(const char* operation) const;
+  // Owned, for calls that run or drop callbacks (which may drop the node).
+  std::shared_ptr<detail::Node> Locked() const;
+  std::shared_ptr<detail::Node> LockedTopLevel(const char* operation) const;
 
  private:
   friend class Sequence;
   std::weak_ptr<detail::Node> node_;
+  // The status outlives the node and reads killed once the node is gone,
+  // so while it reads alive `raw_` is valid.
   std::shared_ptr<const detail::Status> status_;
+  detail::Node* raw_ = nullptr;
 };
 
 // Fluent setters shared by Tween and Sequence; each returns the handle.

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/small_blocks.h"
 #include "engine/tween/node.h"
 #include "engine/tween/property_tweens.h"
 #include "engine/tween/sequence_node.h"
-#include "engine/tween/small_blocks.h"
 
 namespace redline::tween {
 namespace {
@@ -31,11 +31,12 @@ void CheckProperty(const char* operation, const Getter<T>& getter, const Setter<
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
+// The list's own entry is handed back (valid until the list next changes),
+// so a new tween's handle is made without further reference counting.
 template <class NodeT, class... Args>
-std::shared_ptr<NodeT> TweenManager::Add(Args&&... args) {
-  auto node = std::allocate_shared<NodeT>(detail::SmallBlockAllocator<NodeT>{}, std::forward<Args>(args)...);
-  nodes_.push_back(node);
-  return node;
+const std::shared_ptr<detail::Node>& TweenManager::Add(Args&&... args) {
+  nodes_.push_back(std::allocate_shared<NodeT>(SmallBlockAllocator<NodeT>{}, std::forward<Args>(args)...));
+  return nodes_.back();
 }
 
 void TweenManager::Update(UpdateType type, float dt) {
@@ -127,9 +128,10 @@ Tween TweenManager::DelayedCall(float delay, std::function<void()> callback) {
                                 " must be zero or more");
   }
   if (!callback) throw std::invalid_argument("TweenManager::DelayedCall: the callback is empty");
-  auto node = Add<detail::SequenceNode>();
-  node->AppendInterval(delay);
-  node->AppendCallback(std::move(callback));
+  const auto& node = Add<detail::SequenceNode>();
+  auto& sequence = static_cast<detail::SequenceNode&>(*node);
+  sequence.AppendInterval(delay);
+  sequence.AppendCallback(std::move(callback));
   return Tween(node);
 }
 

@@ -63,7 +63,7 @@ class TweenManager {
 
  private:
   template <class NodeT, class... Args>
-  std::shared_ptr<NodeT> Add(Args&&... args);
+  const std::shared_ptr<detail::Node>& Add(Args&&... args);
   template <class T>
   Tween LerpTo(Getter<T> getter, Setter<T> setter, T end, float duration);
   // Drops dead and nested nodes from the top-level list (not during Update).
