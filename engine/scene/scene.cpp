@@ -74,11 +74,11 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
 
 void Scene::Destroy(GameObject& object, float delaySeconds) {
   if (delaySeconds <= 0.0f) object.destroyPending_ = true;
-  pendingDestroys_.push_back({object.weak_from_this(), {}, delaySeconds});
+  pendingDestroys_.push_back({object.weak_from_this(), delaySeconds, false});
 }
 
 void Scene::Destroy(Component& component, float delaySeconds) {
-  pendingDestroys_.push_back({{}, component.weak_from_this(), delaySeconds});
+  pendingDestroys_.push_back({component.weak_from_this(), delaySeconds, true});
 }
 
 GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
@@ -216,13 +216,17 @@ void Scene::ProcessDestroys(float deltaTime) {
   // list), but each tree is destroyed in request order.
   std::vector<std::shared_ptr<GameObject>> destroyed;
   for (auto& entry : due) {
-    if (auto object = entry.object.lock()) {
-      if (object->destroyed_) continue;
-      DestroyTree(*object);
-      destroyed.push_back(std::move(object));
-    } else if (auto component = entry.component.lock()) {
-      if (component->IsAttached()) component->gameObject().RemoveComponent(*component);
+    const std::shared_ptr<void> target = entry.target.lock();
+    if (!target) continue;
+    if (entry.isComponent) {
+      auto& component = *static_cast<Component*>(target.get());
+      if (component.IsAttached()) component.gameObject().RemoveComponent(component);
+      continue;
     }
+    auto object = std::static_pointer_cast<GameObject>(target);
+    if (object->destroyed_) continue;
+    DestroyTree(*object);
+    destroyed.push_back(std::move(object));
   }
   std::vector<std::vector<std::shared_ptr<GameObject>>*> lists;
   lists.reserve(destroyed.size());

@@ -69,10 +69,12 @@ class Scene {
 
  private:
   friend class GameObject;
+  // An object or a component, told apart by the flag: one pointer, not two,
+  // as a burst of effects schedules destroys by the thousand.
   struct PendingDestroy {
-    std::weak_ptr<GameObject> object;
-    std::weak_ptr<Component> component;
+    std::weak_ptr<void> target;
     float delay;
+    bool isComponent;
   };
   static void ReportError(const std::string& source, const std::exception& error);
   using BehaviourList = std::vector<std::weak_ptr<Behaviour>>;

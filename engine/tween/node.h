@@ -38,7 +38,8 @@ struct Callbacks {
   std::function<void()> onKill;
 };
 
-class Node {
+// Handles hold no pointer to the node's owner; they take one from the node.
+class Node : public std::enable_shared_from_this<Node> {
  public:
   enum class Kind { Property, Sequence };
 

@@ -27,8 +27,7 @@ void RefuseNested(const char* operation) {
 
 }  // namespace
 
-Handle::Handle(const std::shared_ptr<detail::Node>& node)
-    : node_(node), status_(node->GetStatus()), raw_(node.get()) {}
+Handle::Handle(const std::shared_ptr<detail::Node>& node) : status_(node->GetStatus()), raw_(node.get()) {}
 
 detail::Node* Handle::Live() const {
   return status_ && !status_->killed ? raw_ : nullptr;
@@ -41,9 +40,9 @@ detail::Node* Handle::TopLevel(const char* operation) const {
 }
 
 std::shared_ptr<detail::Node> Handle::Locked() const {
-  auto node = node_.lock();
-  if (!node || node->IsKilled()) return nullptr;
-  return node;
+  detail::Node* node = Live();
+  // lock(), not shared_from_this(): a node being destroyed gives null.
+  return node ? node->weak_from_this().lock() : nullptr;
 }
 
 std::shared_ptr<detail::Node> Handle::LockedTopLevel(const char* operation) const {
@@ -195,17 +194,17 @@ template class BasicHandle<Tween>;
 template class BasicHandle<Sequence>;
 
 Sequence& Sequence::Append(const Handle& tween) {
-  if (const auto node = Live()) AsSequence(node)->Append(tween.node_.lock());
+  if (const auto node = Live()) AsSequence(node)->Append(tween.Locked());
   return *this;
 }
 
 Sequence& Sequence::Join(const Handle& tween) {
-  if (const auto node = Live()) AsSequence(node)->Join(tween.node_.lock());
+  if (const auto node = Live()) AsSequence(node)->Join(tween.Locked());
   return *this;
 }
 
 Sequence& Sequence::Insert(float atTime, const Handle& tween) {
-  if (const auto node = Live()) AsSequence(node)->Insert(atTime, tween.node_.lock());
+  if (const auto node = Live()) AsSequence(node)->Insert(atTime, tween.Locked());
   return *this;
 }
 

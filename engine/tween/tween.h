@@ -52,9 +52,10 @@ class Handle {
 
  private:
   friend class Sequence;
-  std::weak_ptr<detail::Node> node_;
   // The status outlives the node and reads killed once the node is gone,
-  // so while it reads alive `raw_` is valid.
+  // so while it reads alive `raw_` is valid; an owner is taken from the node
+  // itself when needed. One reference count per handle, not two: effects
+  // make handles by the thousand.
   std::shared_ptr<const detail::Status> status_;
   detail::Node* raw_ = nullptr;
 };

@@ -211,6 +211,12 @@ TEST_F(SequenceTest, BuildingMistakesAreReported) {
       {"endless loops", [&] { manager_.Sequence().Append(Linear(probe, 1.0f, 1.0f).SetLoops(-1)); }},
       {"cannot contain itself", [&] { owner.Append(owner); }},
       {"no longer active", [&] { owner.Append(Tween{}); }},
+      {"no longer active",
+       [&] {
+         Tween killed = Linear(probe, 1.0f, 1.0f);
+         killed.Kill();
+         owner.Append(killed);
+       }},
       {"time -1", [&] { owner.Insert(-1.0f, Linear(probe, 1.0f, 1.0f)); }},
       {"inside a sequence", [&] { nested.SetDelay(1.0f); }},
       {"inside a sequence", [&] { nested.Kill(); }},
