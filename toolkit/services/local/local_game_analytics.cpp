@@ -15,7 +15,8 @@ namespace {
 constexpr std::chrono::seconds kRemoteCheckInterval{1};
 
 void AddFields(EventRecord& record, const AnalyticsFields& fields) {
-  for (const auto& [name, value] : fields) {
+  for (const auto& field : fields) {
+    const std::string& name = field.first;  // a plain name: clang 14 cannot capture bindings
     std::visit(
         [&record, &name](const auto& held) {
           using Held = std::decay_t<decltype(held)>;
@@ -25,7 +26,7 @@ void AddFields(EventRecord& record, const AnalyticsFields& fields) {
             record.Field(name, held);
           }
         },
-        value);
+        field.second);
   }
 }
 
