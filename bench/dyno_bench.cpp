@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "game/driving/acceleration_system.h"
 #include "game/world/ecs_game_controller.h"
-#include "tests/support/dyno_scene.cpp"
+#include "tests/support/dyno_scene.h"
 
 namespace redline {
 namespace {

@@ -24,8 +24,8 @@
 //                   (no audio source or clip: set them for Sparks)
 //   "ECSGameController"
 //
-// Compile tests/support/dyno_scene.cpp into the test and link
-// redline_game_driving (plus whatever systems the test adds).
+// Link redline_dyno_scene (plus the libraries of whatever systems the test
+// adds).
 #include <array>
 #include <cstddef>
 #include <cstdint>
