@@ -12,6 +12,13 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   bool looping = false;
   bool playOnAwake = false;
   Color startColor = kWhite;
+  Color endColor{1.0f, 1.0f, 1.0f, 0.0f};  // colour at the end of a particle's life
+  float startLifetime = 0.6f;             // seconds
+  float startSpeed = 2.0f;                // world units per second along the emit direction
+  float startSize = 0.15f;                // world units
+  float endSize = 0.05f;
+  float spreadAngle = 25.0f;              // degrees around the object's forward (+z) axis
+  float gravity = 0.0f;                   // world units per second squared, downward
 
   ParticleSystem() = default;
   // A copy (Instantiate) takes the settings; it is stopped with nothing pending.
@@ -21,7 +28,14 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
         duration(other.duration),
         looping(other.looping),
         playOnAwake(other.playOnAwake),
-        startColor(other.startColor) {}
+        startColor(other.startColor),
+        endColor(other.endColor),
+        startLifetime(other.startLifetime),
+        startSpeed(other.startSpeed),
+        startSize(other.startSize),
+        endSize(other.endSize),
+        spreadAngle(other.spreadAngle),
+        gravity(other.gravity) {}
 
   void Play();
   void Stop();

@@ -40,6 +40,7 @@ void Engine::SwitchScene() {
   tweens_.KillAll();
   scene_ = std::make_unique<Scene>(pendingSceneName_);
   if (build) build(*scene_);
+  for (auto& added : sceneLoaded) added(*scene_);
 }
 
 void Engine::Frame(float deltaTime) {

@@ -76,6 +76,9 @@ class Engine {
   std::vector<std::function<void()>> serviceUpdates;
   std::vector<std::function<void()>> inputProcessors;
   std::function<void()> render;
+  // Run on every new scene right after the game built it: the platform adds
+  // its own objects (the advert overlay) to each scene this way.
+  std::vector<std::function<void(Scene&)>> sceneLoaded;
 
   // Global audio pause (the sound button mutes through it).
   bool audioPaused = false;

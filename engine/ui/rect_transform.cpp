@@ -16,12 +16,13 @@ Rect LocalRect(const RectTransform& rt, const Rect& parentLocal) {
   return Rect{-rt.pivot * size, (Vector2(1.0f) - rt.pivot) * size};
 }
 
-UiPlacement PlaceRect(const UiPlacement& parent, const RectTransform& rt, Vector2 localScale) {
+UiPlacement PlaceRect(const UiPlacement& parent, const RectTransform& rt, Vector2 localScale,
+                      Vector2 localOffset = Vector2(0.0f)) {
   const Rect& p = parent.local;
   const Vector2 anchorMinPoint = p.min + rt.anchorMin * p.size();
   const Vector2 anchorMaxPoint = p.min + rt.anchorMax * p.size();
   const Vector2 pivotInParent =
-      anchorMinPoint + (anchorMaxPoint - anchorMinPoint) * rt.pivot + rt.anchoredPosition;
+      anchorMinPoint + (anchorMaxPoint - anchorMinPoint) * rt.pivot + rt.anchoredPosition + localOffset;
   return {LocalRect(rt, p), parent.ToScreen(pivotInParent), parent.scale * localScale};
 }
 
@@ -58,7 +59,9 @@ UiPlacement PlaceRootCanvas(const Canvas& canvas) {
 UiPlacement PlaceChild(const UiPlacement& parent, const GameObject& child) {
   const auto* rt = child.GetComponent<RectTransform>();
   if (!rt) return parent;
-  return PlaceRect(parent, *rt, {child.transform().localScale.x, child.transform().localScale.y});
+  const Transform& transform = child.transform();
+  return PlaceRect(parent, *rt, {transform.localScale.x, transform.localScale.y},
+                   {transform.localPosition.x, transform.localPosition.y});
 }
 
 UiPlacement PlaceOnScreen(const GameObject& object) {

@@ -3,9 +3,10 @@
 // pivot, anchored position and size delta. The root canvas spans the whole
 // screen in canvas units (screen pixels / scale factor).
 //
-// The object's Transform adds its local scale (x, y) about the pivot, so
-// punch-scale tweens show up in hit tests too; its position and rotation are
-// not part of UI layout. An object under a canvas without a RectTransform
+// The object's Transform adds its local scale (x, y) about the pivot and its
+// local position (x, y, in parent units) to the pivot's place, so punch-scale
+// and move tweens on UI objects show on screen and in hit tests alike; its
+// rotation and z are not part of UI layout. An object under a canvas without a RectTransform
 // fills its parent's rectangle.
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"

@@ -1,0 +1,29 @@
+#pragma once
+// A light of the 3D scene. Directional lights shine along the object's
+// forward axis (+z); point lights from the object's position out to `range`.
+// The renderer uses the first directional light that casts shadows for the
+// ground shadows.
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace redline {
+
+class Light : public ComponentOf<Light> {
+ public:
+  enum class Type { Directional, Point };
+
+  Type type = Type::Directional;
+  Color color = kWhite;
+  float intensity = 1.0f;
+  float range = 10.0f;  // point lights: world units to where the light has faded out
+  bool castsShadows = false;
+  bool enabled = true;
+};
+
+// The scene's ambient light: one per scene is read (the first found).
+class AmbientLight : public ComponentOf<AmbientLight> {
+ public:
+  Color color{0.25f, 0.25f, 0.28f, 1.0f};
+};
+
+}  // namespace redline
