@@ -1,21 +1,26 @@
 #include "app/application.h"
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <system_error>
 
 #include "app/data_directory.h"
 #include "app/exit_status.h"
+#include "app/game_window.h"
 #include "app/headless_loop.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "app/script_error.h"
 #include "app/standard_commands.h"
+#include "app/window_loop.h"
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/event_system.h"
 #include "game/scenes/loader_scene.h"
 #include "game/world/game_settings_loader.h"
+#include "render/gl/render_error.h"
 #include "toolkit/services/local/local_services.h"
 #include "toolkit/services/toolkit_clock.h"
 
@@ -51,12 +56,25 @@ std::uint64_t ClockSeed() {
   return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-void PrintNotices(const Options& options, std::ostream& errors) {
-  if (!options.headless) errors << "redline: the game window is not built yet; running headless instead\n";
-  if (options.screenshot)
+void PrintNotices(const Options& options, bool windowed, std::ostream& errors) {
+  if (!windowed && options.screenshot)
     errors << "redline: no screenshot can be taken without a window; " << options.screenshot->string()
            << " is not written\n";
+  if (!windowed && options.frameTimes)
+    errors << "redline: frame times are measured only with a window; " << options.frameTimes->string()
+           << " is not written\n";
   if (options.cheats) errors << "redline: the cheat panel is not built yet; --cheats is ignored\n";
+}
+
+// The game window unless the run is headless; without a display the game
+// says why and runs headless.
+std::unique_ptr<GameWindow> OpenWindow(const Options& options, bool scripted, std::ostream& errors) {
+  if (options.headless) return nullptr;
+  std::string why;
+  // Measured and scripted runs take their frames as fast as they come.
+  auto window = GameWindow::Open({.vsync = !options.frames && !scripted, .acceptInput = !scripted}, &why);
+  if (!window) errors << "redline: no game window (" << why << "); running headless instead\n";
+  return window;
 }
 
 }  // namespace
@@ -72,8 +90,6 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
       return kExitScriptError;
     }
   }
-  PrintNotices(options, errors);
-
   std::filesystem::path dataDir;
   if (options.dataDir) {
     dataDir = *options.dataDir;
@@ -114,23 +130,70 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
   toolkit::local::LocalServices outside({dataDir, {}, toolkit::DependencyStatus::Available});
   outside.Install();
 
-  Engine engine(EngineConfig{true, ResolveSeed(options, ClockSeed())});
-  ToolkitClockFromEngine toolkitClock(engine);
+  std::unique_ptr<GameWindow> window = OpenWindow(options, script.has_value(), errors);
+  PrintNotices(options, window != nullptr, errors);
+  std::ofstream frameTimes;
+  if (window && options.frameTimes) {
+    frameTimes.open(*options.frameTimes);
+    if (!frameTimes) {
+      errors << "redline: cannot write the frame times to " << options.frameTimes->string() << '\n';
+      return kExitStartupError;
+    }
+  }
+
+  Engine engine(EngineConfig{window == nullptr, ResolveSeed(options, ClockSeed())});
+  // Only a player's own session in the window runs on the real calendar;
+  // everything measured or scripted repeats exactly.
+  const bool realTime = window && !script && !options.frames;
+  std::optional<ToolkitClockFromEngine> toolkitClock;
+  if (!realTime) toolkitClock.emplace(engine);
   engine.serviceUpdates.push_back([&outside] { outside.Update(); });
   EventSystem::Install(engine);  // pointer presses reach the UI's buttons
+  if (window) window->Attach(engine);
+  // The engine goes before the window: the window lets go of it first.
+  struct DetachWindow {
+    GameWindow* window;
+    ~DetachWindow() {
+      if (window) window->Detach();
+    }
+  } detachWindow{window.get()};
   engine.LoadScene(kLoaderSceneName, [&settings](Scene& scene) { BuildLoaderScene(scene, settings); });
 
+  int status = kExitOk;
   if (script) {
     ScriptContext context(engine, out, &outside);
-    return RunScript(*script, context, errors);
+    if (window)
+      context.screenshot = [&window](const std::filesystem::path& file) {
+        try {
+          window->SaveScreenshot(file);
+        } catch (const render::RenderError& error) {
+          throw ScriptError(error.what());
+        }
+      };
+    status = RunScript(*script, context, errors);
+  } else if (window) {
+    StopOnSignals signals;
+    WindowLoopHooks hooks{[&signals] { return signals.Requested(); }, {}};
+    if (frameTimes.is_open()) hooks.frameDone = [&frameTimes](double ms) { frameTimes << ms << '\n'; };
+    RunWindowLoop(engine, *window, options.frames, hooks);
+  } else {
+    StopOnSignals signals;
+    RealTimePacer pacer;
+    HeadlessLoopHooks hooks{[&signals] { return signals.Requested(); }, {}};
+    // With a frame count the run is a measurement or a smoke test: no pacing.
+    if (!options.frames) hooks.pace = [&pacer] { pacer.WaitForNextFrame(); };
+    RunHeadlessLoop(engine, options.frames, hooks);
   }
-  StopOnSignals signals;
-  RealTimePacer pacer;
-  HeadlessLoopHooks hooks{[&signals] { return signals.Requested(); }, {}};
-  // With a frame count the run is a measurement or a smoke test: no pacing.
-  if (!options.frames) hooks.pace = [&pacer] { pacer.WaitForNextFrame(); };
-  RunHeadlessLoop(engine, options.frames, hooks);
-  return kExitOk;
+
+  if (window && options.screenshot) {
+    try {
+      window->SaveScreenshot(*options.screenshot);
+    } catch (const render::RenderError& error) {
+      errors << "redline: " << error.what() << '\n';
+      if (status == kExitOk) status = kExitStartupError;
+    }
+  }
+  return status;
 }
 
 }  // namespace redline::app

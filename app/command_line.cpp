@@ -24,7 +24,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
       "3 unusable save file, data directory or settings.");
 
   Options options;
-  std::string script, dataDir, screenshot;
+  std::string script, dataDir, screenshot, frameTimes;
   std::uint64_t seed = 0;
   std::int64_t frames = 0;
   app.add_flag("--headless", options.headless, "No window and no audio; fixed 1/60 s frames");
@@ -44,6 +44,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
                            ->check(CLI::NonNegativeNumber);
   auto* screenshotOption =
       app.add_option("--screenshot", screenshot, "With a window: save a PNG of the last frame before exit")
+          ->type_name("FILE");
+  auto* frameTimesOption =
+      app.add_option("--frame-times", frameTimes,
+                     "With a window: write each frame's milliseconds (game frame, drawing, swap) to FILE")
           ->type_name("FILE");
   app.add_flag("--cheats", options.cheats, "Start the cheat panel");
   // A script sets its own length through its commands.
@@ -67,12 +71,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
   if (*seedOption) options.seed = seed;
   if (*framesOption) options.frames = frames;
   if (*screenshotOption) options.screenshot = screenshot;
+  if (*frameTimesOption) options.frameTimes = frameTimes;
   return {options, kExitOk};
 }
 
 std::uint64_t ResolveSeed(const Options& options, std::uint64_t clockSeed) {
   if (options.seed) return *options.seed;
-  return options.headless ? 1 : clockSeed;
+  return options.headless || options.script ? 1 : clockSeed;
 }
 
 }  // namespace redline::app

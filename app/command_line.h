@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::uint64_t> seed;             // unset: ResolveSeed()
   std::optional<std::int64_t> frames;
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> frameTimes;
   bool cheats = false;
 };
 
@@ -32,7 +33,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
 // "redline X.Y.Z".
 std::string VersionText();
 
-// --seed when given; otherwise 1 in headless runs (reproducible), else `clockSeed`.
+// --seed when given; otherwise 1 in headless and scripted runs (reproducible), else `clockSeed`.
 std::uint64_t ResolveSeed(const Options& options, std::uint64_t clockSeed);
 
 }  // namespace redline::app

@@ -2,6 +2,8 @@
 // What a script command can reach while it runs: the engine (time, input,
 // scene) and the output stream that `print` lines go to.
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string_view>
 
@@ -32,6 +34,9 @@ class ScriptContext {
   void RunFrames(std::int64_t count);
   // One line of script output.
   void Print(std::string_view line);
+
+  // Saves a picture of the current frame; empty when the run has no window.
+  std::function<void(const std::filesystem::path&)> screenshot;
 
  private:
   Engine& engine_;

@@ -10,6 +10,7 @@ CommandRegistry StandardCommands() {
   AddSceneCommands(commands);
   AddGameCommands(commands);
   AddToolkitCommands(commands);
+  AddWindowCommands(commands);
   return commands;
 }
 

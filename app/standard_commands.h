@@ -28,6 +28,8 @@ void AddSceneCommands(CommandRegistry& commands);
 void AddGameCommands(CommandRegistry& commands);
 // ads rewarded|interstitial ready|unready, ads reward grant|skip, print events.
 void AddToolkitCommands(CommandRegistry& commands);
+// screenshot FILE (with a window).
+void AddWindowCommands(CommandRegistry& commands);
 
 CommandRegistry StandardCommands();
 

@@ -25,7 +25,9 @@ class Input {
 
   // Whether the pointer is over a UI object that catches rays. The UI layer
   // installs the test; without one nothing is over UI.
-  bool IsPointerOverUI() const { return overUi_ ? overUi_(position_) : false; }
+  bool IsPointerOverUI() const { return IsPointerOverUIAt(position_); }
+  // The same test at any point of the screen.
+  bool IsPointerOverUIAt(Vector2 screenPosition) const { return overUi_ ? overUi_(screenPosition) : false; }
   void SetUiHitTest(std::function<bool(Vector2)> test) { overUi_ = std::move(test); }
 
   Vector2 screenSize{540.0f, 960.0f};

@@ -85,6 +85,19 @@ TEST_F(UiSceneTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
   ExpectRect(inner.GetComponent<RectTransform>()->ScreenRect(), {20, 10}, {30, 20});
 }
 
+// Move tweens on UI objects (the reward coins flying to the wallet) drive the
+// transform's local position; it moves the rect, its children and its hit area.
+TEST_F(UiSceneTest, LocalPositionMovesThePivotInParentUnits) {
+  GameObject& canvas = AddCanvas("Canvas");
+  auto& scaler = canvas.AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  GameObject& coin = AddRect(canvas, "Coin", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {20, 20}});
+  coin.transform().localPosition = {100.0f, -40.0f, 7.0f};  // z plays no part
+  GameObject& shine = AddRect(coin, "Shine", At({0, 0}, {4, 4}));
+  ExpectRect(coin.GetComponent<RectTransform>()->ScreenRect(), {315, 455}, {325, 465});
+  ExpectRect(shine.GetComponent<RectTransform>()->ScreenRect(), {315, 455}, {317, 457});
+}
+
 TEST_F(UiSceneTest, ScalerMapsCanvasUnitsToPixels) {
   GameObject& canvas = AddCanvas("Canvas");
   auto& scaler = canvas.AddComponent<CanvasScaler>();

@@ -1,0 +1,87 @@
+#include "app/game_window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/runtime/engine.h"
+#include "render/frame/frame_renderer.h"
+#include "render/gl/render_error.h"
+#include "render/platform/png_file.h"
+#include "render/platform/window.h"
+
+namespace redline::app {
+
+GameWindow::GameWindow(const GameWindowOptions& options) : options_(options) {}
+
+std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, std::string* why) {
+  std::unique_ptr<GameWindow> game(new GameWindow(options));
+  render::WindowOptions windowOptions;
+  windowOptions.vsync = options.vsync;
+  game->window_ = render::Window::Open(windowOptions, why);
+  if (!game->window_) return nullptr;
+  try {
+    game->renderer_ = std::make_unique<render::FrameRenderer>();
+  } catch (const render::RenderError& error) {
+    if (why) *why = error.what();
+    return nullptr;
+  }
+  return game;
+}
+
+void GameWindow::Attach(Engine& engine) {
+  engine_ = &engine;
+  SyncScreen();
+  engine.render = [this] { Draw(); };
+}
+
+void GameWindow::Detach() {
+  if (engine_) engine_->render = nullptr;
+  engine_ = nullptr;
+}
+
+GameWindow::~GameWindow() {
+  Detach();
+  renderer_.reset();  // GL objects go while their context still exists
+}
+
+bool GameWindow::PollEvents() {
+  SDL_Event event;
+  const Vector2 windowSize = window_->windowSize();
+  const Vector2 drawableSize = window_->drawableSize();
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      closed_ = true;
+      continue;
+    }
+    if (options_.acceptInput && engine_) input_.Handle(event, engine_->input(), windowSize, drawableSize);
+  }
+  return !closed_;
+}
+
+void GameWindow::SyncScreen() {
+  if (!engine_) return;
+  Input& input = engine_->input();
+  input.screenSize = window_->drawableSize();
+  input.dpi = window_->dpi();
+}
+
+void GameWindow::Draw() {
+  const auto start = std::chrono::steady_clock::now();
+  if (engine_->HasScene())
+    renderer_->Draw(engine_->scene(), window_->drawableSize(), engine_->time().unscaledDeltaTime);
+  window_->Swap();
+  lastDrawMilliseconds_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  // A script drives the frames: keep the window answering the desktop meanwhile.
+  if (!options_.acceptInput) PollEvents();
+}
+
+void GameWindow::SaveScreenshot(const std::filesystem::path& file) {
+  const Vector2 size = window_->drawableSize();
+  if (engine_ && engine_->HasScene()) renderer_->Draw(engine_->scene(), size, 0.0f);
+  render::WritePng(file, int(size.x), int(size.y), render::FrameRenderer::ReadPixels(int(size.x), int(size.y)));
+}
+
+}  // namespace redline::app

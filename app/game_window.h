@@ -1,0 +1,63 @@
+#pragma once
+// The game in a real window: the SDL window and its GL context, the frame
+// renderer hooked into the engine's render step, SDL input fed to the
+// engine's pointer, and screenshots. The engine and the game do not know it
+// exists; it only reads the scene.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "render/platform/sdl_input.h"
+
+namespace redline {
+class Engine;
+}
+namespace redline::render {
+class FrameRenderer;
+class Window;
+}  // namespace redline::render
+
+namespace redline::app {
+
+struct GameWindowOptions {
+  bool vsync = true;
+  // Scripted runs take no input from the player: the script is the only input.
+  bool acceptInput = true;
+};
+
+class GameWindow {
+ public:
+  // Opens the window, or returns nullptr with the reason (no display, no
+  // OpenGL 3.3, no font).
+  static std::unique_ptr<GameWindow> Open(const GameWindowOptions& options, std::string* why);
+  // Becomes `engine`'s render step, until Detach() or this window goes.
+  void Attach(Engine& engine);
+  void Detach();
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Handles the pending window events; false once the player closed the window.
+  bool PollEvents();
+  // Tells the engine the drawable size and DPI (the canvas scaler follows them).
+  void SyncScreen();
+  // Draws the current moment again and saves it as a PNG; throws RenderError.
+  void SaveScreenshot(const std::filesystem::path& file);
+  // Milliseconds the last render step took (drawing and the buffer swap).
+  double lastDrawMilliseconds() const { return lastDrawMilliseconds_; }
+  const render::Window& window() const { return *window_; }
+
+ private:
+  explicit GameWindow(const GameWindowOptions& options);
+  void Draw();
+
+  Engine* engine_ = nullptr;
+  GameWindowOptions options_;
+  std::unique_ptr<render::Window> window_;
+  std::unique_ptr<render::FrameRenderer> renderer_;
+  render::SdlInput input_;
+  bool closed_ = false;
+  double lastDrawMilliseconds_ = 0.0;
+};
+
+}  // namespace redline::app

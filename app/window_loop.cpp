@@ -1,0 +1,38 @@
+#include "app/window_loop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/game_window.h"
+#include "app/headless_loop.h"
+#include "app/script_context.h"
+#include "engine/runtime/engine.h"
+
+namespace redline::app {
+
+std::int64_t RunWindowLoop(Engine& engine, GameWindow& window, std::optional<std::int64_t> frameLimit,
+                           const WindowLoopHooks& hooks) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double kLongestFrame = 0.1;
+  RealTimePacer pacer;  // waits only when vsync did not already
+  std::int64_t frames = 0;
+  auto last = Clock::now();
+  while (!frameLimit || frames < *frameLimit) {
+    if (hooks.stopRequested && hooks.stopRequested()) break;
+    if (!window.PollEvents()) break;
+    window.SyncScreen();
+    const auto start = Clock::now();
+    float deltaTime = kScriptFrameSeconds;
+    if (!frameLimit)
+      deltaTime = float(std::clamp(std::chrono::duration<double>(start - last).count(), 0.0, kLongestFrame));
+    last = start;
+    engine.Frame(deltaTime);
+    ++frames;
+    if (hooks.frameDone)
+      hooks.frameDone(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (!frameLimit) pacer.WaitForNextFrame();
+  }
+  return frames;
+}
+
+}  // namespace redline::app

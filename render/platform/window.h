@@ -1,0 +1,51 @@
+#pragma once
+// The game window: an SDL2 window with an OpenGL 3.3 core context. Sizes
+// are in window units (what the desktop calls the size) and drawable pixels
+// (what GL renders into; larger on high-DPI screens).
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace redline::render {
+
+struct WindowOptions {
+  std::string title = "Redline";
+  int width = 540;  // portrait by default
+  int height = 960;
+  bool vsync = true;
+  bool hidden = false;  // for tools and tests that draw without showing
+};
+
+class Window {
+ public:
+  // Opens the window, or returns nullptr and the reason in `why` when there
+  // is no display or no OpenGL 3.3 core (then the caller runs headless).
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* why);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  Vector2 windowSize() const;
+  Vector2 drawableSize() const;
+  // Dots per inch of the display the window is on (160 when SDL cannot tell).
+  float dpi() const;
+  // Whether the driver accepted a swap interval of 1. Some (software GL under
+  // a virtual X server) accept it and still do not wait, so frame pacing
+  // must not rely on it alone.
+  bool vsync() const { return vsync_; }
+  std::string rendererName() const;
+
+  void Swap();
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace redline::render
