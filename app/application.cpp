@@ -139,6 +139,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
       errors << "redline: cannot write the frame times to " << options.frameTimes->string() << '\n';
       return kExitStartupError;
     }
+    window->onFrameTime = [&frameTimes](double ms) { frameTimes << ms << '\n'; };
   }
 
   Engine engine(EngineConfig{window == nullptr, ResolveSeed(options, ClockSeed())});
@@ -173,8 +174,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
     status = RunScript(*script, context, errors);
   } else if (window) {
     StopOnSignals signals;
-    WindowLoopHooks hooks{[&signals] { return signals.Requested(); }, {}};
-    if (frameTimes.is_open()) hooks.frameDone = [&frameTimes](double ms) { frameTimes << ms << '\n'; };
+    WindowLoopHooks hooks{[&signals] { return signals.Requested(); }};
     RunWindowLoop(engine, *window, options.frames, hooks);
   } else {
     StopOnSignals signals;

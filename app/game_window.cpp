@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 
 #include "engine/runtime/engine.h"
 #include "render/frame/frame_renderer.h"
@@ -68,12 +67,13 @@ void GameWindow::SyncScreen() {
 }
 
 void GameWindow::Draw() {
-  const auto start = std::chrono::steady_clock::now();
   if (engine_->HasScene())
     renderer_->Draw(engine_->scene(), window_->drawableSize(), engine_->time().unscaledDeltaTime);
   window_->Swap();
-  lastDrawMilliseconds_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const auto end = std::chrono::steady_clock::now();
+  if (lastFrameEnd_ && onFrameTime)
+    onFrameTime(std::chrono::duration<double, std::milli>(end - *lastFrameEnd_).count());
+  lastFrameEnd_ = end;
   // A script drives the frames: keep the window answering the desktop meanwhile.
   if (!options_.acceptInput) PollEvents();
 }

@@ -3,8 +3,11 @@
 // renderer hooked into the engine's render step, SDL input fed to the
 // engine's pointer, and screenshots. The engine and the game do not know it
 // exists; it only reads the scene.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "render/platform/sdl_input.h"
@@ -43,8 +46,11 @@ class GameWindow {
   void SyncScreen();
   // Draws the current moment again and saves it as a PNG; throws RenderError.
   void SaveScreenshot(const std::filesystem::path& file);
-  // Milliseconds the last render step took (drawing and the buffer swap).
-  double lastDrawMilliseconds() const { return lastDrawMilliseconds_; }
+  // Called after each drawn frame with the milliseconds since the previous
+  // one ended: in unpaced runs (scripts, --frames) that is what one whole
+  // frame costs (the game's frame, drawing, the swap); in a paced session it
+  // shows the frame rate.
+  std::function<void(double)> onFrameTime;
   const render::Window& window() const { return *window_; }
 
  private:
@@ -57,7 +63,7 @@ class GameWindow {
   std::unique_ptr<render::FrameRenderer> renderer_;
   render::SdlInput input_;
   bool closed_ = false;
-  double lastDrawMilliseconds_ = 0.0;
+  std::optional<std::chrono::steady_clock::time_point> lastFrameEnd_;
 };
 
 }  // namespace redline::app

@@ -28,8 +28,6 @@ std::int64_t RunWindowLoop(Engine& engine, GameWindow& window, std::optional<std
     last = start;
     engine.Frame(deltaTime);
     ++frames;
-    if (hooks.frameDone)
-      hooks.frameDone(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     if (!frameLimit) pacer.WaitForNextFrame();
   }
   return frames;

@@ -16,8 +16,6 @@ class GameWindow;
 struct WindowLoopHooks {
   // Asked before every frame; true ends the loop.
   std::function<bool()> stopRequested;
-  // After every frame, with its milliseconds (engine frame, drawing, swap).
-  std::function<void(double)> frameDone;
 };
 
 // Runs until the player closes the window or the hooks stop it, or for

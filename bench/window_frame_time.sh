@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Frame time of the game window at 540x960 while revving, under a virtual X
+# server with Mesa's software OpenGL, as on CI machines without a GPU.
+#
+#   bench/window_frame_time.sh [BUILD_DIR] [CPUS]
+#
+# BUILD_DIR defaults to build/default; CPUS (a taskset list, default "0,1")
+# pins the game and its software rasteriser to two cores. Prints the median,
+# 95th percentile and worst frame in milliseconds (whole frames: the game's
+# frame, drawing, the buffer swap), and the share of 16.7 ms frames met.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/default}
+cpus=${2:-0,1}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+export LIBGL_ALWAYS_SOFTWARE=1
+export LP_NUM_THREADS=2  # llvmpipe's rasteriser threads: one per pinned core
+run=(taskset -c "$cpus" "$build/redline" --script bench/window_rev_session.rl --data-dir "$work/data" --seed 1
+  --frame-times "$work/frames.txt")
+if [ -z "${DISPLAY:-}" ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${run[@]}" >/dev/null
+else
+  "${run[@]}" >/dev/null
+fi
+
+# The first frames load the scene and warm the shader caches: leave them out.
+tail -n +31 "$work/frames.txt" | sort -g | awk '
+  { t[NR] = $1; if ($1 <= 16.7) ok++ }
+  END {
+    if (NR == 0) { print "no frames were measured"; exit 1 }
+    printf "frames %d  median %.2f ms  p95 %.2f ms  worst %.2f ms  within 16.7 ms: %.1f%%\n",
+      NR, t[int((NR + 1) / 2)], t[int(NR * 0.95 + 0.5)], t[NR], 100 * ok / NR
+  }'
