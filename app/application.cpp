@@ -72,7 +72,9 @@ std::unique_ptr<GameWindow> OpenWindow(const Options& options, bool scripted, st
   if (options.headless) return nullptr;
   std::string why;
   // Measured and scripted runs take their frames as fast as they come.
-  auto window = GameWindow::Open({.vsync = !options.frames && !scripted, .acceptInput = !scripted}, &why);
+  const bool measured = scripted || options.frames;
+  auto window =
+      GameWindow::Open({.vsync = !measured, .acceptInput = !scripted, .sound = !measured}, &why);
   if (!window) errors << "redline: no game window (" << why << "); running headless instead\n";
   return window;
 }

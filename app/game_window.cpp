@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 
+#include "engine/core/log.h"
 #include "engine/runtime/engine.h"
+#include "render/audio/audio_output.h"
+#include "render/audio/mixer.h"
+#include "render/audio/scene_audio.h"
 #include "render/frame/frame_renderer.h"
 #include "render/gl/render_error.h"
 #include "render/platform/png_file.h"
@@ -25,6 +29,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
     if (why) *why = error.what();
     return nullptr;
   }
+  // The scene's sounds are taken every frame even without a device, so
+  // one-shots never pile up on their sources.
+  game->mixer_ = std::make_unique<render::Mixer>();
+  game->sceneAudio_ = std::make_unique<render::SceneAudio>(*game->mixer_);
+  if (options.sound) {
+    std::string noSound;
+    game->audioOutput_ = render::AudioOutput::Open(*game->mixer_, &noSound);
+    if (!game->audioOutput_) log::Warning("Sound is off: {}", noSound);
+  }
   return game;
 }
 
@@ -41,6 +54,7 @@ void GameWindow::Detach() {
 
 GameWindow::~GameWindow() {
   Detach();
+  audioOutput_.reset();  // the device's callback stops before the mixer goes
   renderer_.reset();  // GL objects go while their context still exists
 }
 
@@ -67,8 +81,10 @@ void GameWindow::SyncScreen() {
 }
 
 void GameWindow::Draw() {
-  if (engine_->HasScene())
+  if (engine_->HasScene()) {
     renderer_->Draw(engine_->scene(), window_->drawableSize(), engine_->time().unscaledDeltaTime);
+    sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
+  }
   window_->Swap();
   const auto end = std::chrono::steady_clock::now();
   if (lastFrameEnd_ && onFrameTime)

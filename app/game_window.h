@@ -16,7 +16,10 @@ namespace redline {
 class Engine;
 }
 namespace redline::render {
+class AudioOutput;
 class FrameRenderer;
+class Mixer;
+class SceneAudio;
 class Window;
 }  // namespace redline::render
 
@@ -26,6 +29,8 @@ struct GameWindowOptions {
   bool vsync = true;
   // Scripted runs take no input from the player: the script is the only input.
   bool acceptInput = true;
+  // Open the sound device (a player's session); without one the game is silent.
+  bool sound = true;
 };
 
 class GameWindow {
@@ -61,6 +66,10 @@ class GameWindow {
   GameWindowOptions options_;
   std::unique_ptr<render::Window> window_;
   std::unique_ptr<render::FrameRenderer> renderer_;
+  // The sound: the mixer outlives the device that pulls from it.
+  std::unique_ptr<render::Mixer> mixer_;
+  std::unique_ptr<render::SceneAudio> sceneAudio_;
+  std::unique_ptr<render::AudioOutput> audioOutput_;
   render::SdlInput input_;
   bool closed_ = false;
   std::optional<std::chrono::steady_clock::time_point> lastFrameEnd_;

@@ -29,11 +29,11 @@ void BuildGameScene(Scene& scene, const GameSettings& settings) {
   player.GetComponent<TransformProvider>()->value.transform = player.transform().ref();
   GameObject& fxTarget = AddEntityObject<FXProvider, TransformProvider>(scene, "FxTarget");
   fxTarget.GetComponent<TransformProvider>()->value.transform = fxTarget.transform().ref();
-  AddEntityObject<GameProvider>(scene, "Game");
-  AddEntityObject<CameraProvider>(scene, "Cameras");
+  GameObject& game = AddEntityObject<GameProvider>(scene, "Game");
+  GameObject& cameras = AddEntityObject<CameraProvider>(scene, "Cameras");
   GameObject& wallet = AddEntityObject<MoneyProvider>(scene, "Wallet");
   GameObject& upgrades = AddEntityObject<UpgradesProvider>(scene, "Upgrades");
-  BuildGarage(scene, {player, fxTarget, wallet, upgrades});
+  BuildGarage(scene, {player, fxTarget, wallet, upgrades, game, cameras});
 
   auto& controller = scene.CreateObject("ECSGameController").AddComponent<ECSGameController>();
   controller.gameSettings = settings;

@@ -11,6 +11,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (why) *why = std::move(reason);
     return nullptr;
   };
+  // With only an X server around, asking Wayland first just prints a
+  // complaint about XDG_RUNTIME_DIR.
+  if (!SDL_getenv("WAYLAND_DISPLAY") && SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
 
   std::unique_ptr<Window> window(new Window);

@@ -16,7 +16,9 @@
 namespace redline::render {
 
 // One glyph's quad. Positions are in line heights (1.0 = one line), x to the
-// right and y up, relative to the text's anchor point; uv in 0..1 of the atlas.
+// right and y up, relative to the text's anchor point; uv in 0..1 of the atlas,
+// uvMin at the `min` corner and uvMax at `max` (v grows upwards, as GL
+// samples the bitmap).
 struct GlyphQuad {
   Vector2 min{0.0f};
   Vector2 max{0.0f};
@@ -46,6 +48,7 @@ class FontAtlas {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // width() x height() coverage bytes, bottom row first.
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
  private:
@@ -54,17 +57,18 @@ class FontAtlas {
     Vector2 offset{0.0f};  // quad corner relative to the pen, in line heights (y up)
     Vector2 size{0.0f};    // quad size in line heights
     float advance = 0.0f;  // in line heights
+    bool present = false;  // the font has this glyph (else '?' stands in)
   };
   const Glyph& GlyphFor(char32_t codepoint) const;
 
   int width_ = 0, height_ = 0;
   std::vector<std::uint8_t> pixels_;
-  float ascent_ = 0.8f;  // of the line height, from the line top to the baseline
+  float ascent_ = 0.8f;        // of the line height, from the line top to the baseline
   std::vector<Glyph> glyphs_;  // indexed by codepoint - kFirstCodepoint
 };
 
-// The atlas uploaded as an R8 texture (sampled as alpha with linear filtering).
-// Needs a current GL context.
+// The atlas uploaded as an R8 texture (sampled as alpha with linear filtering:
+// a swizzle makes it read as (1, 1, 1, coverage)). Needs a current GL context.
 class FontTexture {
  public:
   explicit FontTexture(const FontAtlas& atlas);

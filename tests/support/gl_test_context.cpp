@@ -6,6 +6,9 @@
 namespace redline::testing {
 
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
+  // With only an X server around, asking Wayland first just prints a
+  // complaint about XDG_RUNTIME_DIR.
+  if (!SDL_getenv("WAYLAND_DISPLAY") && SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("no display for an OpenGL context: ") + SDL_GetError();
     return;

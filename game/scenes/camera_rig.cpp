@@ -1,0 +1,45 @@
+#include "game/scenes/camera_rig.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/runtime/engine.h"
+
+namespace redline {
+
+void CameraOrbit::Update() {
+  if (periodSeconds <= 0.0f) return;
+  elapsed_ = std::fmod(elapsed_ + static_cast<double>(GameTime().unscaledDeltaTime), double(periodSeconds));
+  if (auto* camera = gameObject().GetComponent<VirtualCamera>()) camera->followOffset = OffsetAt(elapsed_);
+}
+
+Vector3 CameraOrbit::OffsetAt(double seconds) const {
+  const double phase = periodSeconds > 0.0f ? 2.0 * std::numbers::pi * seconds / periodSeconds : 0.0;
+  const float angle = glm::radians(swingDegrees) * static_cast<float>(std::sin(phase));
+  return glm::angleAxis(angle, Vector3(0.0f, 1.0f, 0.0f)) * baseOffset;
+}
+
+CameraRig BuildCameraRig(Scene& scene, Transform& bike) {
+  GameObject& garageObject = scene.CreateObject("GarageCamera");
+  auto& garage = garageObject.AddComponent<VirtualCamera>();
+  auto& orbit = garageObject.AddComponent<CameraOrbit>();
+  garage.follow = bike.ref();
+  garage.lookAt = bike.ref();
+  garage.followOffset = orbit.baseOffset;
+  garage.fieldOfView = 38.0f;
+  garage.priority = 10;
+
+  // Switched on by activating its object; a higher priority makes it live
+  // even where the garage camera is left on.
+  GameObject& raceObject = scene.CreateObject("RaceCamera");
+  auto& race = raceObject.AddComponent<VirtualCamera>();
+  race.follow = bike.ref();
+  race.lookAt = bike.ref();
+  race.followOffset = {-3.2f, 1.2f, 2.4f};
+  race.fieldOfView = 50.0f;
+  race.priority = 20;
+  raceObject.SetActive(false);
+  return {garage, race};
+}
+
+}  // namespace redline

@@ -1,0 +1,25 @@
+#pragma once
+// The garage's 3D set under "Garage": floor, walls, lamps and lights, the
+// props, the dyno with its rollers, and the hanging board that carries the
+// three record texts. About fifty meshes, lit by one shadow-casting key
+// light, two warm lamps and the ambient light.
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/scene.h"
+
+namespace redline {
+
+// The top of the dyno's deck: the bike's tyres stand on it.
+inline constexpr float kDynoDeckHeight = 0.16f;
+
+struct GarageSet {
+  GameObject& garage;
+  Transform& roller0;  // "DynoRoller0" and "DynoRoller1": turned about their x axis by the dyno
+  Transform& roller1;
+  TextMesh& topSpeedText;
+  TextMesh& accel0to60Text;
+  TextMesh& accel60to120Text;
+};
+
+GarageSet BuildGarageSet(Scene& scene);
+
+}  // namespace redline

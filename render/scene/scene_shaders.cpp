@@ -1,0 +1,201 @@
+#include "render/scene/scene_shaders.h"
+
+namespace redline::render::shaders {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iSurface;
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec3 vPatternPosition;
+flat out vec4 vColor;
+flat out vec4 vSurface;
+
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = iNormalMatrix * aNormal;
+  // Patterns stick to the object but keep their cell size in world units
+  // when it is scaled; the small inset keeps flat faces off cell borders.
+  vec3 scale = vec3(length(iModel[0].xyz), length(iModel[1].xyz), length(iModel[2].xyz));
+  vPatternPosition = (aPosition - aNormal * 0.003) * scale * iSurface.z;
+  vColor = iColor;
+  vSurface = iSurface;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec3 vPatternPosition;
+flat in vec4 vColor;
+flat in vec4 vSurface;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[4];  // w = 0: direction the light travels; w = 1: position
+uniform vec3 uLightColor[4];
+uniform float uLightRange[4];
+
+out vec4 fragColor;
+
+const int kRust = 1;
+const int kChrome = 2;
+const int kChecker = 3;
+const int kStripes = 4;
+
+float Hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float Noise(vec3 x) {
+  vec3 i = floor(x);
+  vec3 f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                 mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                 mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+// A sky above the horizon and a dim floor below, with a bright horizon band:
+// enough of a world for chrome to reflect.
+vec3 Environment(vec3 direction) {
+  vec3 sky = mix(vec3(0.55, 0.62, 0.72), vec3(1.0), smoothstep(0.05, 0.7, direction.y));
+  vec3 ground = mix(vec3(0.30, 0.28, 0.26), vec3(0.06, 0.05, 0.05), smoothstep(-0.05, -0.6, direction.y));
+  vec3 environment = direction.y > 0.0 ? sky : ground;
+  return environment + vec3(0.9) * exp(-abs(direction.y - 0.03) * 28.0);
+}
+
+void main() {
+  vec3 base = vColor.rgb;
+  int pattern = int(vSurface.y + 0.5);
+  if (vSurface.w > 0.5) {
+    fragColor = vec4(base, vColor.a);
+    return;
+  }
+  vec3 p = vPatternPosition;
+  float shininess = vSurface.x;
+  vec3 albedo = base;
+  float specularStrength = 0.8 * shininess;
+  float exponent = exp2(2.0 + 6.0 * shininess);
+  if (pattern == kRust) {
+    float blotches = Noise(p * 3.0) * 0.65 + Noise(p * 7.0) * 0.35;
+    float corrosion = smoothstep(0.38, 0.62, blotches);
+    vec3 worn = mix(vec3(dot(base, vec3(0.299, 0.587, 0.114))), base, 0.35) * 0.5;
+    vec3 rust = mix(vec3(0.30, 0.12, 0.04), vec3(0.68, 0.32, 0.10), Noise(p * 15.0));
+    albedo = mix(worn, rust, corrosion) * (0.8 + 0.2 * Noise(p * 31.0));
+    specularStrength = 0.0;
+  } else if (pattern == kChrome) {
+    specularStrength = 1.6;
+    exponent = 96.0;
+  } else if (pattern == kChecker) {
+    float tile = mod(floor(p.x) + floor(p.y) + floor(p.z), 2.0);
+    albedo = tile < 0.5 ? base : base * 0.55;
+  } else if (pattern == kStripes) {
+    float stripe = step(0.5, fract((p.x + p.y + p.z) * 0.5));
+    albedo = stripe < 0.5 ? base : vec3(0.06, 0.06, 0.05);
+  }
+
+  vec3 normal = normalize(vNormal);
+  if (!gl_FrontFacing) normal = -normal;
+  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+  vec3 diffuse = uAmbient;
+  vec3 specular = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uLightCount) break;
+    vec3 toLight;
+    float attenuation = 1.0;
+    if (uLightPosition[i].w < 0.5) {
+      toLight = -normalize(uLightPosition[i].xyz);
+    } else {
+      vec3 offset = uLightPosition[i].xyz - vWorldPosition;
+      float distance = length(offset);
+      toLight = offset / max(distance, 1e-4);
+      float fade = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
+      attenuation = fade * fade;
+    }
+    float lambert = max(dot(normal, toLight), 0.0);
+    diffuse += uLightColor[i] * lambert * attenuation;
+    vec3 halfway = normalize(toLight + toEye);
+    float highlight = lambert > 0.0 ? pow(max(dot(normal, halfway), 0.0), exponent) : 0.0;
+    specular += uLightColor[i] * highlight * attenuation;
+  }
+
+  vec3 colour = albedo * diffuse + specular * specularStrength;
+  if (pattern == kChrome) {
+    vec3 reflected = reflect(-toEye, normal);
+    // Bent by the height on the part, so even a flat face shows the horizon
+    // line running across it, the way polished metal reads at a glance.
+    reflected = normalize(reflected + vec3(0.0, 1.4 * vPatternPosition.y, 0.0));
+    vec3 mirror = Environment(reflected) * mix(vec3(1.0), base, 0.55);
+    colour = albedo * diffuse * 0.2 + mirror * 0.85 + specular * specularStrength;
+  }
+  fragColor = vec4(colour, vColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+
+uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;  // the way the light travels; y < 0
+
+void main() {
+  vec3 world = (iModel * vec4(aPosition, 1.0)).xyz;
+  world.y = max(world.y, 0.0);
+  vec3 ground = world - uLightDirection * (world.y / uLightDirection.y);
+  // Just above the floor so it wins the depth test against it.
+  ground.y = 0.002;
+  gl_Position = uViewProjection * vec4(ground, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+uniform vec4 uShadowColor;
+out vec4 fragColor;
+void main() { fragColor = uShadowColor; }
+)";
+
+const char* const kTextVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+uniform mat4 uViewProjection;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uFont;
+out vec4 fragColor;
+void main() {
+  float coverage = texture(uFont, vUv).a;  // the atlas samples as white, coverage in alpha
+  if (coverage * vColor.a < 0.004) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+}  // namespace redline::render::shaders

@@ -1,0 +1,44 @@
+#include "render/ui/ui_sprite_shapes.h"
+
+#include <array>
+#include <utility>
+
+namespace redline::render {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, UiShape>, 23> kShapes{{
+    {"rounded", UiShape::kRounded},
+    {"panel", UiShape::kPanel},
+    {"button", UiShape::kButton},
+    {"circle", UiShape::kCircle},
+    {"ring", UiShape::kRing},
+    {"bar", UiShape::kBar},
+    {"coin", UiShape::kCoin},
+    {"rewarded_ad", UiShape::kRewardedAd},
+    {"gauge_arc", UiShape::kGaugeArc},
+    {"gauge_dial", UiShape::kGaugeDial},
+    {"needle", UiShape::kNeedle},
+    {"icon_stamina", UiShape::kIconStamina},
+    {"icon_power", UiShape::kIconPower},
+    {"icon_income", UiShape::kIconIncome},
+    {"lock", UiShape::kLock},
+    {"star", UiShape::kStar},
+    {"arrow_left", UiShape::kArrowLeft},
+    {"arrow_right", UiShape::kArrowRight},
+    {"finger", UiShape::kFinger},
+    {"sound_on", UiShape::kSoundOn},
+    {"sound_off", UiShape::kSoundOff},
+    {"gradient", UiShape::kGradient},
+    {"shadow", UiShape::kShadow},
+}};
+
+}  // namespace
+
+UiShape ShapeForSprite(std::string_view name) {
+  if (name.empty()) return UiShape::kRectangle;
+  for (const auto& [shapeName, shape] : kShapes)
+    if (shapeName == name) return shape;
+  return UiShape::kRectangle;
+}
+
+}  // namespace redline::render

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "render/ui/ui_sprite_shapes.h"
+#include "tests/render/ui/ui_pixel_fixture.h"
+
+namespace redline::render {
+namespace {
+
+// The sprite names the scenes use.
+const char* const kSpriteNames[] = {
+    "rounded",    "panel",       "button",    "circle",     "ring",       "bar",
+    "coin",       "rewarded_ad", "gauge_arc", "gauge_dial", "needle",     "icon_stamina",
+    "icon_power", "icon_income", "lock",      "star",       "arrow_left", "arrow_right",
+    "finger",     "sound_on",    "sound_off", "gradient",   "shadow",
+};
+
+TEST(UiSpriteShapes, EveryNamedSpriteHasItsOwnShapeAndOthersAreRectangles) {
+  std::set<UiShape> seen;
+  for (const char* name : kSpriteNames) {
+    const UiShape shape = ShapeForSprite(name);
+    EXPECT_NE(shape, UiShape::kRectangle) << name;
+    EXPECT_TRUE(seen.insert(shape).second) << name << " shares its shape";
+  }
+  EXPECT_EQ(ShapeForSprite(""), UiShape::kRectangle);
+  EXPECT_EQ(ShapeForSprite("no_such_sprite"), UiShape::kRectangle);
+  EXPECT_EQ(ShapeForSprite("Circle"), UiShape::kRectangle);
+}
+
+// Each sprite in a 100x100 white image: it must draw something, and not the
+// plain rectangle an unknown name gives.
+TEST_F(UiPixelTest, EveryNamedSpriteDrawsAShapeOfItsOwn) {
+  const auto coverage = [this](const std::string& name, std::vector<float>& out) {
+    engine.LoadScene("ui", {});
+    AddImage(AddCanvas("Canvas"), "Sprite", {50, 50}, {100, 100}, kWhite).sprite.name = name;
+    Render();
+    const std::vector<std::uint8_t> pixels = gl.ReadPixels();
+    out.clear();
+    for (int y = 50; y < 150; y += 4)
+      for (int x = 50; x < 150; x += 4) {
+        const std::size_t at = (std::size_t(y) * kWidth + std::size_t(x)) * 4;
+        out.push_back(float(pixels[at] + pixels[at + 1] + pixels[at + 2]) / (3.0f * 255.0f));
+      }
+  };
+  std::vector<float> plain, sprite;
+  coverage("", plain);
+  for (float v : plain) ASSERT_NEAR(v, 1.0f, 0.01f) << "an unnamed sprite is a full white rectangle";
+  for (const char* name : kSpriteNames) {
+    coverage(name, sprite);
+    float lit = 0.0f, differs = 0.0f;
+    for (std::size_t i = 0; i < sprite.size(); ++i) {
+      lit += sprite[i] > 0.05f ? 1.0f : 0.0f;
+      differs += std::abs(sprite[i] - plain[i]) > 0.1f ? 1.0f : 0.0f;
+    }
+    if (std::string(name) == "shadow") continue;  // dark on black: see below
+    EXPECT_GT(lit, 0.05f * float(sprite.size())) << name << " draws almost nothing";
+    EXPECT_GT(differs, 0.02f * float(sprite.size())) << name << " looks like a plain rectangle";
+  }
+}
+
+TEST_F(UiPixelTest, AShadowIsASoftDarkBlob) {
+  AddImage(AddCanvas("Canvas"), "Shadow", {50, 50}, {100, 100}, kWhite).sprite.name = "shadow";
+  gl.BeginFrame(kWhite);
+  renderer->Draw(scene(), gl.viewport(), ResolveCamera(scene(), gl.viewport()));
+  EXPECT_LT(At(100, 100).r, 0.3f);
+  EXPECT_GT(At(100, 125).r, At(100, 100).r);
+  EXPECT_LT(At(100, 125).r, At(100, 145).r);
+  ExpectColor(At(52, 52), kWhite, "corner");
+}
+
+TEST_F(UiPixelTest, RoundedSpritesKeepTheirCornersOnALongRect) {
+  // A bar (capsule) 160x40: round end caps of radius 20, not a stretched ellipse.
+  AddImage(AddCanvas("Canvas"), "Bar", {20, 80}, {160, 40}, kWhite).sprite.name = "bar";
+  Render();
+  ExpectColor(At(21, 81), kBlack, "bottom-left corner");
+  ExpectColor(At(40, 115), kWhite, "inside the left cap, outside an ellipse");
+  ExpectColor(At(100, 118), kWhite, "top edge in the middle");
+  ExpectColor(At(22, 100), kWhite, "leftmost point of the cap");
+}
+
+TEST_F(UiPixelTest, ASpriteIsTintedByTheImageColour) {
+  AddImage(AddCanvas("Canvas"), "Circle", {50, 50}, {100, 100}, kGreen).sprite.name = "circle";
+  Render();
+  ExpectColor(At(100, 100), kGreen, "centre");
+  ExpectColor(At(52, 52), kBlack, "corner outside the circle");
+}
+
+}  // namespace
+}  // namespace redline::render
