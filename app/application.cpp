@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/adverts/ad_overlay.h"
 #include "app/data_directory.h"
 #include "app/exit_status.h"
 #include "app/game_window.h"
@@ -152,6 +153,11 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
   if (!realTime) toolkitClock.emplace(engine);
   engine.serviceUpdates.push_back([&outside] { outside.Update(); });
   EventSystem::Install(engine);  // pointer presses reach the UI's buttons
+  // Every scene gets the advert overlay and the banner on top. A player in
+  // the window closes adverts with the close button; scripted and headless
+  // runs keep them closing by themselves so their outcome is the same.
+  if (realTime) outside.AdNetwork().SetAdvertsCloseByThemselves(false);
+  engine.sceneLoaded.push_back([&outside](Scene& scene) { BuildAdOverlay(scene, outside.AdNetwork()); });
   if (window) window->Attach(engine);
   // The engine goes before the window: the window lets go of it first.
   struct DetachWindow {
