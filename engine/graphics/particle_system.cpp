@@ -5,6 +5,10 @@
 
 namespace redline {
 
+void ParticleSystem::Awake() {
+  if (playOnAwake && !playing_) Play();
+}
+
 void ParticleSystem::Play() {
   playing_ = true;
   ++playCount_;

@@ -1,11 +1,13 @@
 #pragma once
 // Particle emitter settings and play state; the renderer simulates the particles.
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/behaviour.h"
 
 namespace redline {
 
-class ParticleSystem : public ComponentOf<ParticleSystem> {
+// A Behaviour only so that playOnAwake starts it when its object first
+// becomes active (a copy made from a template, for one).
+class ParticleSystem : public BehaviourOf<ParticleSystem> {
  public:
   float emissionRate = 10.0f;  // particles per second while playing
   float duration = 1.0f;       // seconds of one cycle
@@ -23,7 +25,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   ParticleSystem() = default;
   // A copy (Instantiate) takes the settings; it is stopped with nothing pending.
   ParticleSystem(const ParticleSystem& other)
-      : ComponentOf(other),
+      : BehaviourOf(other),
         emissionRate(other.emissionRate),
         duration(other.duration),
         looping(other.looping),
@@ -37,6 +39,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
         spreadAngle(other.spreadAngle),
         gravity(other.gravity) {}
 
+  void Awake() override;
   void Play();
   void Stop();
   bool isPlaying() const { return playing_; }

@@ -74,6 +74,26 @@ TEST(ParticleSystemTest, EmitAccumulatesUntilTakenAndRejectsNegativeCounts) {
   EXPECT_THROW(particles.Emit(-1), std::invalid_argument);
 }
 
+// Effect copies are made from inactive templates and never told to play: a
+// system set to play on awake starts when its copy first becomes active.
+TEST(ParticleSystemTest, PlayOnAwakeStartsACopyWhenItBecomesActive) {
+  Scene scene("particles");
+  GameObject& templates = scene.CreateObject("Templates");
+  templates.SetActive(false);
+  GameObject& fire = templates.CreateChild("Fire");
+  fire.AddComponent<ParticleSystem>().playOnAwake = true;
+  GameObject& quiet = templates.CreateChild("Quiet");
+  quiet.AddComponent<ParticleSystem>();
+  EXPECT_FALSE(fire.GetComponent<ParticleSystem>()->isPlaying()) << "an inactive template stays stopped";
+
+  GameObject& fireCopy = scene.Instantiate(fire);
+  GameObject& quietCopy = scene.Instantiate(quiet);
+  EXPECT_TRUE(fireCopy.GetComponent<ParticleSystem>()->isPlaying());
+  EXPECT_EQ(fireCopy.GetComponent<ParticleSystem>()->playCount(), 1);
+  EXPECT_FALSE(quietCopy.GetComponent<ParticleSystem>()->isPlaying());
+  EXPECT_FALSE(fire.GetComponent<ParticleSystem>()->isPlaying());
+}
+
 TEST(VirtualCameraTest, LiveCameraIsTheActiveOneWithTheHighestPriority) {
   Scene scene;
   auto& garage = scene.CreateObject("GarageCamera").AddComponent<VirtualCamera>();
