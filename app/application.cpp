@@ -11,8 +11,8 @@
 #include "app/game_window.h"
 #include "app/headless_loop.h"
 #include "app/script.h"
-#include "app/script_runner.h"
 #include "app/script_error.h"
+#include "app/script_runner.h"
 #include "app/standard_commands.h"
 #include "app/window_loop.h"
 #include "engine/core/log.h"
@@ -74,8 +74,7 @@ std::unique_ptr<GameWindow> OpenWindow(const Options& options, bool scripted, st
   std::string why;
   // Measured and scripted runs take their frames as fast as they come.
   const bool measured = scripted || options.frames;
-  auto window =
-      GameWindow::Open({.vsync = !measured, .acceptInput = !scripted, .sound = !measured}, &why);
+  auto window = GameWindow::Open({.vsync = !measured, .acceptInput = !scripted, .sound = !measured}, &why);
   if (!window) errors << "redline: no game window (" << why << "); running headless instead\n";
   return window;
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "render/audio/audio_output.h"
@@ -55,7 +54,7 @@ void GameWindow::Detach() {
 GameWindow::~GameWindow() {
   Detach();
   audioOutput_.reset();  // the device's callback stops before the mixer goes
-  renderer_.reset();  // GL objects go while their context still exists
+  renderer_.reset();     // GL objects go while their context still exists
 }
 
 bool GameWindow::PollEvents() {
@@ -97,7 +96,8 @@ void GameWindow::Draw() {
 void GameWindow::SaveScreenshot(const std::filesystem::path& file) {
   const Vector2 size = window_->drawableSize();
   if (engine_ && engine_->HasScene()) renderer_->Draw(engine_->scene(), size, 0.0f);
-  render::WritePng(file, int(size.x), int(size.y), render::FrameRenderer::ReadPixels(int(size.x), int(size.y)));
+  render::WritePng(file, int(size.x), int(size.y),
+                   render::FrameRenderer::ReadPixels(int(size.x), int(size.y)));
 }
 
 }  // namespace redline::app

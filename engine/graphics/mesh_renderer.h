@@ -11,6 +11,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   PrimitiveMesh mesh = PrimitiveMesh::Box;
   Material material;
   bool enabled = true;
+  // Whether it throws a shadow on the floor (walls, floors and lamps do not).
+  bool castShadows = true;
 };
 
 }  // namespace redline

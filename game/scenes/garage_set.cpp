@@ -1,7 +1,9 @@
 #include "game/scenes/garage_set.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/light.h"
 #include "game/scenes/bike_catalogue.h"
@@ -202,6 +204,16 @@ GarageSet BuildGarageSet(Scene& scene) {
   TextMesh& topSpeed = RecordText(board, "TopSpeedText", 0.2f, {1.0f, 0.55f, 0.15f, 1.0f});
   TextMesh& accel0to60 = RecordText(board, "Accel0to60Text", 0.0f, {1.0f, 0.93f, 0.82f, 1.0f});
   TextMesh& accel60to120 = RecordText(board, "Accel60to120Text", -0.2f, {1.0f, 0.93f, 0.82f, 1.0f});
+
+  // The room itself, the lamps and what hangs in the air throw no floor
+  // shadow: only things standing on the floor do, which is what reads (and
+  // what software GL can afford).
+  constexpr std::string_view kNoShadow[] = {"Floor",          "BackWall",       "SideWall", "BackWallStripe",
+                                            "SideWallStripe", "LampShade",      "LampTube", "BoardPanel",
+                                            "BoardCordLeft",  "BoardCordRight", "DynoDeck"};
+  for (MeshRenderer* shape : garage.GetComponentsInChildren<MeshRenderer>(true))
+    if (std::ranges::find(kNoShadow, shape->gameObject().name()) != std::end(kNoShadow))
+      shape->castShadows = false;
   return {garage, rollers.roller0, rollers.roller1, topSpeed, accel0to60, accel60to120};
 }
 

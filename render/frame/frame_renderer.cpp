@@ -23,15 +23,24 @@ FrameRenderer::FrameRenderer()
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::Draw(const Scene& scene, Vector2 viewport, float deltaTime) {
-  glViewport(0, 0, GLsizei(viewport.x), GLsizei(viewport.y));
+namespace {
+
+void Clear() {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
   glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (viewport.x <= 0.0f || viewport.y <= 0.0f) return;
+}
 
+}  // namespace
+
+void FrameRenderer::Draw(const Scene& scene, Vector2 viewport, float deltaTime) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, GLsizei(viewport.x), GLsizei(viewport.y));
+  Clear();
+  if (!(viewport.x >= 1.0f && viewport.y >= 1.0f)) return;
   const CameraView camera = ResolveCamera(scene, viewport);
   scene_->Draw(scene, camera, viewport);
   particles_->Update(scene, deltaTime);

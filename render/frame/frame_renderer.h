@@ -27,10 +27,10 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-  // Draws `scene` into the bound framebuffer of `viewport` pixels; particles
-  // advance by `deltaTime` seconds (0 redraws the same moment).
+  // Draws `scene` into the window's framebuffer of `viewport` pixels;
+  // particles advance by `deltaTime` seconds (0 redraws the same moment).
   void Draw(const Scene& scene, Vector2 viewport, float deltaTime);
-  // RGBA8 pixels of the bound framebuffer, bottom row first.
+  // RGBA8 pixels of the window's back buffer, bottom row first.
   static std::vector<std::uint8_t> ReadPixels(int width, int height);
 
  private:

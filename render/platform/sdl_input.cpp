@@ -8,7 +8,8 @@ namespace redline::render {
 namespace {
 
 Vector2 ToPixels(float x, float y, Vector2 windowSize, Vector2 drawableSize) {
-  const Vector2 scale = windowSize.x > 0.0f && windowSize.y > 0.0f ? drawableSize / windowSize : Vector2(1.0f);
+  const Vector2 scale =
+      windowSize.x > 0.0f && windowSize.y > 0.0f ? drawableSize / windowSize : Vector2(1.0f);
   return {x * scale.x, drawableSize.y - y * scale.y};
 }
 

@@ -11,6 +11,18 @@ const void* Offset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
 
+void InstanceAttribute(GLuint location, GLint components, std::size_t offset);
+
+void InstanceAttributes(std::size_t base) {
+  for (GLuint column = 0; column < 4; ++column)
+    InstanceAttribute(3 + column, 4, base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+  for (GLuint column = 0; column < 3; ++column)
+    InstanceAttribute(7 + column, 3,
+                      base + offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3));
+  InstanceAttribute(10, 4, base + offsetof(MeshInstance, color));
+  InstanceAttribute(11, 4, base + offsetof(MeshInstance, surface));
+}
+
 void InstanceAttribute(GLuint location, GLint components, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(offset));
@@ -40,12 +52,7 @@ GpuMesh Upload(const MeshData& data) {
                data.indices.data(), GL_STATIC_DRAW);
 
   glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
-  for (GLuint column = 0; column < 4; ++column)
-    InstanceAttribute(3 + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
-  for (GLuint column = 0; column < 3; ++column)
-    InstanceAttribute(7 + column, 3, offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3));
-  InstanceAttribute(10, 4, offsetof(MeshInstance, color));
-  InstanceAttribute(11, 4, offsetof(MeshInstance, surface));
+  InstanceAttributes(0);
 
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -53,6 +60,14 @@ GpuMesh Upload(const MeshData& data) {
 }
 
 }  // namespace
+
+void MeshLibrary::PointInstancesAt(PrimitiveMesh primitive, std::size_t first) {
+  GpuMesh& mesh = Get(primitive);
+  glBindVertexArray(mesh.vertexArray.id());
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.instances.id());
+  InstanceAttributes(first * sizeof(MeshInstance));
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
 
 MeshLibrary::MeshLibrary() {
   for (PrimitiveMesh primitive : kAllPrimitives)

@@ -38,6 +38,9 @@ class MeshLibrary {
   // Puts `count` instances into the mesh's instance buffer (growing it when
   // needed; the vertex array keeps pointing at it).
   void UploadInstances(PrimitiveMesh mesh, const MeshInstance* instances, std::size_t count);
+  // Makes instance 0 of the next draws the `first` one uploaded (GL 3.3 has
+  // no base instance), with the mesh's vertex array bound.
+  void PointInstancesAt(PrimitiveMesh mesh, std::size_t first);
 
  private:
   std::array<GpuMesh, 6> meshes_;

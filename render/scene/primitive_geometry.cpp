@@ -9,9 +9,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 // Round enough at garage distances, cheap enough for llvmpipe.
-constexpr int kSlices = 32;
-constexpr int kStacks = 16;
-constexpr int kTubeSegments = 16;
+constexpr int kSlices = 20;  // a multiple of 4: round shapes reach their full width
+constexpr int kStacks = 10;
+constexpr int kTubeSegments = 12;  // a multiple of 4: the tube reaches its top and bottom
 
 std::uint16_t Add(MeshData& mesh, Vector3 position, Vector3 normal, Vector2 uv) {
   mesh.vertices.push_back({position, glm::normalize(normal), uv});

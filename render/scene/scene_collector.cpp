@@ -37,7 +37,7 @@ void AddMesh(const MeshRenderer& renderer, const Transform& transform, SceneDraw
                       material.patternScale, material.unlit ? 1.0f : 0.0f};
   const auto shape = std::size_t(renderer.mesh);
   if (shape >= list.instances.size()) return;
-  if (model[3].y >= kShadowCasterMinHeight)
+  if (renderer.castShadows && model[3].y >= kShadowCasterMinHeight)
     list.instances[shape].push_back(instance);
   else
     list.others[shape].push_back(instance);

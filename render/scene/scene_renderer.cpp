@@ -1,6 +1,9 @@
 #include "render/scene/scene_renderer.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "render/camera/camera_view.h"
 #include "render/scene/blend_state.h"
@@ -9,14 +12,33 @@
 
 namespace redline::render {
 
+namespace {
+
+std::string MeshFragmentSource(int kind) {
+  return "#version 330 core\n#define SURFACE " + std::to_string(kind) + "\n" + shaders::kMeshFragment;
+}
+
+// Which program draws an instance: its pattern, or unlit.
+int SurfaceKind(const MeshInstance& instance) {
+  if (instance.surface.w > 0.5f) return shaders::kUnlitSurface;
+  const int pattern = int(instance.surface.y + 0.5f);
+  return pattern >= 0 && pattern < shaders::kUnlitSurface ? pattern : 0;
+}
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(const FontAtlas& font)
-    : meshProgram_("3D meshes", shaders::kMeshVertex, shaders::kMeshFragment),
-      shadowProgram_("ground shadows", shaders::kShadowVertex, shaders::kShadowFragment),
-      texts_(font) {
-  mesh_ = {meshProgram_.Uniform("uViewProjection"), meshProgram_.Uniform("uCameraPosition"),
-           meshProgram_.Uniform("uAmbient"),        meshProgram_.Uniform("uLightCount"),
-           meshProgram_.Uniform("uLightPosition"),  meshProgram_.Uniform("uLightColor"),
-           meshProgram_.Uniform("uLightRange")};
+    : shadowProgram_("ground shadows", shaders::kShadowVertex, shaders::kShadowFragment), texts_(font) {
+  static_assert(shaders::kMeshSurfaceCount == 6);
+  for (int kind = 0; kind < shaders::kMeshSurfaceCount; ++kind) {
+    ShaderProgram& program = meshPrograms_[std::size_t(kind)];
+    program = ShaderProgram("3D meshes (surface " + std::to_string(kind) + ")", shaders::kMeshVertex,
+                            MeshFragmentSource(kind));
+    mesh_[std::size_t(kind)] = {program.Uniform("uViewProjection"), program.Uniform("uCameraPosition"),
+                                program.Uniform("uAmbient"),        program.Uniform("uLightCount"),
+                                program.Uniform("uLightPosition"),  program.Uniform("uLightColor"),
+                                program.Uniform("uLightRange")};
+  }
   shadow_ = {shadowProgram_.Uniform("uViewProjection"), shadowProgram_.Uniform("uLightDirection"),
              shadowProgram_.Uniform("uShadowColor")};
 }
@@ -52,26 +74,60 @@ void SceneRenderer::Draw(const Scene& scene, const CameraView& camera, Vector2 v
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::DrawMeshes(const CameraView& camera) {
+void SceneRenderer::UseSurface(int kind, const CameraView& camera) {
+  const auto slot = std::size_t(kind);
+  meshPrograms_[slot].Use();
+  if (surfaceReady_[slot]) return;
+  surfaceReady_[slot] = true;
   const SceneLights& lights = list_.lights;
-  meshProgram_.Use();
-  glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection()));
-  glUniform3fv(mesh_.cameraPosition, 1, glm::value_ptr(camera.position));
-  glUniform3fv(mesh_.ambient, 1, glm::value_ptr(lights.ambient));
-  glUniform1i(mesh_.lightCount, lights.count);
-  glUniform4fv(mesh_.lightPosition, kMaxLights, glm::value_ptr(lights.positionOrDirection[0]));
-  glUniform3fv(mesh_.lightColor, kMaxLights, glm::value_ptr(lights.color[0]));
-  glUniform1fv(mesh_.lightRange, kMaxLights, lights.range.data());
+  const MeshUniforms& uniforms = mesh_[slot];
+  glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjection()));
+  glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(camera.position));
+  glUniform3fv(uniforms.ambient, 1, glm::value_ptr(lights.ambient));
+  glUniform1i(uniforms.lightCount, lights.count);
+  glUniform4fv(uniforms.lightPosition, kMaxLights, glm::value_ptr(lights.positionOrDirection[0]));
+  glUniform3fv(uniforms.lightColor, kMaxLights, glm::value_ptr(lights.color[0]));
+  glUniform1fv(uniforms.lightRange, kMaxLights, lights.range.data());
+}
 
-  for (PrimitiveMesh primitive : kAllPrimitives) {
-    const auto& instances = list_.instances[std::size_t(primitive)];
+void SceneRenderer::DrawMeshes(const CameraView& camera) {
+  surfaceReady_.fill(false);
+  // Near things first, so the depth test rejects what they hide before it is
+  // shaded (software GL shades every pixel it cannot reject): the small round
+  // parts of the bike, then boxes, then the floor. Within a shape, grouped by
+  // surface kind (one program each), nearest first; the shadow casters and
+  // the others each keep their own range.
+  constexpr PrimitiveMesh kDrawOrder[] = {PrimitiveMesh::Cylinder, PrimitiveMesh::Torus,
+                                          PrimitiveMesh::Sphere,   PrimitiveMesh::Cone,
+                                          PrimitiveMesh::Box,      PrimitiveMesh::Plane};
+  const Vector3 eye = camera.position;
+  auto before = [eye](const MeshInstance& a, const MeshInstance& b) {
+    const int kindA = SurfaceKind(a), kindB = SurfaceKind(b);
+    if (kindA != kindB) return kindA < kindB;
+    const Vector3 da = Vector3(a.model[3]) - eye, db = Vector3(b.model[3]) - eye;
+    return glm::dot(da, da) < glm::dot(db, db);
+  };
+  for (PrimitiveMesh primitive : kDrawOrder) {
+    auto& instances = list_.instances[std::size_t(primitive)];
     if (instances.empty()) continue;
+    const auto casters = std::ptrdiff_t(list_.casterCount[std::size_t(primitive)]);
+    std::sort(instances.begin(), instances.begin() + casters, before);
+    std::sort(instances.begin() + casters, instances.end(), before);
     meshes_.UploadInstances(primitive, instances.data(), instances.size());
     const GpuMesh& mesh = meshes_.Get(primitive);
-    glBindVertexArray(mesh.vertexArray.id());
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                            GLsizei(instances.size()));
-    ++drawCalls_;
+    for (std::size_t first = 0; first < instances.size();) {
+      const int kind = SurfaceKind(instances[first]);
+      std::size_t end = first + 1;
+      while (end < instances.size() && end != std::size_t(casters) && SurfaceKind(instances[end]) == kind)
+        ++end;
+      UseSurface(kind, camera);
+      meshes_.PointInstancesAt(primitive, first);
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                              GLsizei(end - first));
+      ++drawCalls_;
+      first = end;
+    }
+    meshes_.PointInstancesAt(primitive, 0);  // the shadow pass draws the casters from the start
   }
   glBindVertexArray(0);
 }

@@ -9,6 +9,8 @@
 // polygon offset off, blending enabled or disabled and its function as it
 // found them, no program, vertex array or array buffer bound, texture unit 0
 // active. Needs a current OpenGL 3.3 context.
+#include <array>
+
 #include "engine/core/math.h"
 #include "render/gl/shader_program.h"
 #include "render/scene/mesh_library.h"
@@ -43,9 +45,12 @@ class SceneRenderer {
  private:
   void DrawMeshes(const CameraView& camera);
   void DrawShadows(const CameraView& camera);
+  // Uses the program of one surface kind, giving it this frame's camera and
+  // lights the first time it is used in the frame.
+  void UseSurface(int kind, const CameraView& camera);
 
   MeshLibrary meshes_;
-  ShaderProgram meshProgram_;
+  std::array<ShaderProgram, 6> meshPrograms_;  // one per surface kind
   ShaderProgram shadowProgram_;
   TextMeshRenderer texts_;
   SceneDrawList list_;
@@ -53,7 +58,9 @@ class SceneRenderer {
 
   struct MeshUniforms {
     GLint viewProjection, cameraPosition, ambient, lightCount, lightPosition, lightColor, lightRange;
-  } mesh_{};
+  };
+  std::array<MeshUniforms, 6> mesh_{};
+  std::array<bool, 6> surfaceReady_{};
   struct ShadowUniforms {
     GLint viewProjection, lightDirection, shadowColor;
   } shadow_{};

@@ -2,6 +2,9 @@
 
 namespace redline::render::shaders {
 
+// Lighting is worked out per vertex: software GL pays per pixel, and the
+// primitives carry enough vertices (flat faces are tessellated) for light
+// pools and highlights to read. Patterns and chrome stay per pixel.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -11,17 +14,57 @@ layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iSurface;
 
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[4];  // w = 0: direction the light travels; w = 1: position
+uniform vec3 uLightColor[4];
+uniform float uLightRange[4];
 
-out vec3 vWorldPosition;
-out vec3 vNormal;
+out vec3 vDiffuse;
+out float vSpecular;
+out vec3 vReflected;
 out vec3 vPatternPosition;
 flat out vec4 vColor;
 flat out vec4 vSurface;
 
+const int kChrome = 2;
+
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
-  vWorldPosition = world.xyz;
-  vNormal = iNormalMatrix * aNormal;
+  vec3 normal = normalize(iNormalMatrix * aNormal);
+  vec3 toEye = normalize(uCameraPosition - world.xyz);
+  // Both sides of open shapes (planes, thin parts) are lit as seen.
+  if (dot(normal, toEye) < 0.0) normal = -normal;
+
+  float shininess = iSurface.x;
+  float exponent = int(iSurface.y + 0.5) == kChrome ? 96.0 : exp2(2.0 + 6.0 * shininess);
+  vec3 diffuse = uAmbient;
+  vec3 specular = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uLightCount) break;
+    vec3 toLight;
+    float attenuation = 1.0;
+    if (uLightPosition[i].w < 0.5) {
+      toLight = -normalize(uLightPosition[i].xyz);
+    } else {
+      vec3 offset = uLightPosition[i].xyz - world.xyz;
+      float distance = length(offset);
+      toLight = offset / max(distance, 1e-4);
+      float fade = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
+      attenuation = fade * fade;
+    }
+    float lambert = max(dot(normal, toLight), 0.0);
+    diffuse += uLightColor[i] * lambert * attenuation;
+    vec3 halfway = normalize(toLight + toEye);
+    float highlight = lambert > 0.0 ? pow(max(dot(normal, halfway), 0.0), exponent) : 0.0;
+    specular += uLightColor[i] * highlight * attenuation;
+  }
+  vDiffuse = diffuse;
+  // The highlights take the lights' brightness, not their tint: one value
+  // less to interpolate for every pixel.
+  vSpecular = dot(specular, vec3(0.299, 0.587, 0.114));
+  vReflected = reflect(-toEye, normal);
   // Patterns stick to the object but keep their cell size in world units
   // when it is scaled; the small inset keeps flat faces off cell borders.
   vec3 scale = vec3(length(iModel[0].xyz), length(iModel[1].xyz), length(iModel[2].xyz));
@@ -32,26 +75,18 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorldPosition;
-in vec3 vNormal;
+// Compiled once per surface kind (SURFACE is defined in front of it: see
+// kMeshSurfaceCount): a software rasteriser runs every branch a pixel
+// might take, so each kind gets a program holding only its own code.
+const char* const kMeshFragment = R"(
+in vec3 vDiffuse;
+in float vSpecular;
+in vec3 vReflected;
 in vec3 vPatternPosition;
 flat in vec4 vColor;
 flat in vec4 vSurface;
 
-uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPosition[4];  // w = 0: direction the light travels; w = 1: position
-uniform vec3 uLightColor[4];
-uniform float uLightRange[4];
-
 out vec4 fragColor;
-
-const int kRust = 1;
-const int kChrome = 2;
-const int kChecker = 3;
-const int kStripes = 4;
 
 float Hash(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
@@ -80,69 +115,40 @@ vec3 Environment(vec3 direction) {
 
 void main() {
   vec3 base = vColor.rgb;
-  int pattern = int(vSurface.y + 0.5);
-  if (vSurface.w > 0.5) {
-    fragColor = vec4(base, vColor.a);
-    return;
-  }
+#if SURFACE == 5  // unlit
+  fragColor = vec4(base, vColor.a);
+#else
   vec3 p = vPatternPosition;
-  float shininess = vSurface.x;
   vec3 albedo = base;
-  float specularStrength = 0.8 * shininess;
-  float exponent = exp2(2.0 + 6.0 * shininess);
-  if (pattern == kRust) {
-    float blotches = Noise(p * 3.0) * 0.65 + Noise(p * 7.0) * 0.35;
-    float corrosion = smoothstep(0.38, 0.62, blotches);
-    vec3 worn = mix(vec3(dot(base, vec3(0.299, 0.587, 0.114))), base, 0.35) * 0.5;
-    vec3 rust = mix(vec3(0.30, 0.12, 0.04), vec3(0.68, 0.32, 0.10), Noise(p * 15.0));
-    albedo = mix(worn, rust, corrosion) * (0.8 + 0.2 * Noise(p * 31.0));
-    specularStrength = 0.0;
-  } else if (pattern == kChrome) {
-    specularStrength = 1.6;
-    exponent = 96.0;
-  } else if (pattern == kChecker) {
-    float tile = mod(floor(p.x) + floor(p.y) + floor(p.z), 2.0);
-    albedo = tile < 0.5 ? base : base * 0.55;
-  } else if (pattern == kStripes) {
-    float stripe = step(0.5, fract((p.x + p.y + p.z) * 0.5));
-    albedo = stripe < 0.5 ? base : vec3(0.06, 0.06, 0.05);
-  }
-
-  vec3 normal = normalize(vNormal);
-  if (!gl_FrontFacing) normal = -normal;
-  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-  vec3 diffuse = uAmbient;
-  vec3 specular = vec3(0.0);
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uLightCount) break;
-    vec3 toLight;
-    float attenuation = 1.0;
-    if (uLightPosition[i].w < 0.5) {
-      toLight = -normalize(uLightPosition[i].xyz);
-    } else {
-      vec3 offset = uLightPosition[i].xyz - vWorldPosition;
-      float distance = length(offset);
-      toLight = offset / max(distance, 1e-4);
-      float fade = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
-      attenuation = fade * fade;
-    }
-    float lambert = max(dot(normal, toLight), 0.0);
-    diffuse += uLightColor[i] * lambert * attenuation;
-    vec3 halfway = normalize(toLight + toEye);
-    float highlight = lambert > 0.0 ? pow(max(dot(normal, halfway), 0.0), exponent) : 0.0;
-    specular += uLightColor[i] * highlight * attenuation;
-  }
-
-  vec3 colour = albedo * diffuse + specular * specularStrength;
-  if (pattern == kChrome) {
-    vec3 reflected = reflect(-toEye, normal);
-    // Bent by the height on the part, so even a flat face shows the horizon
-    // line running across it, the way polished metal reads at a glance.
-    reflected = normalize(reflected + vec3(0.0, 1.4 * vPatternPosition.y, 0.0));
-    vec3 mirror = Environment(reflected) * mix(vec3(1.0), base, 0.55);
-    colour = albedo * diffuse * 0.2 + mirror * 0.85 + specular * specularStrength;
-  }
+  float specularStrength = 0.8 * vSurface.x;
+#if SURFACE == 1  // rust
+  // One smooth octave for the blotches, a per-cell speckle for the grain.
+  float blotches = Noise(p * 4.0);
+  float corrosion = smoothstep(0.36, 0.64, blotches);
+  vec3 worn = mix(vec3(dot(base, vec3(0.299, 0.587, 0.114))), base, 0.35) * 0.5;
+  float grain = Hash(floor(p * 40.0));
+  vec3 rust = mix(vec3(0.30, 0.12, 0.04), vec3(0.68, 0.32, 0.10), 0.35 * blotches + 0.65 * grain);
+  albedo = mix(worn, rust, corrosion) * (0.8 + 0.2 * grain);
+  specularStrength = 0.0;
+#elif SURFACE == 2  // chrome
+  specularStrength = 1.6;
+#elif SURFACE == 3  // checker
+  float tile = mod(floor(p.x) + floor(p.y) + floor(p.z), 2.0);
+  albedo = tile < 0.5 ? base : base * 0.55;
+#elif SURFACE == 4  // stripes
+  float stripe = step(0.5, fract((p.x + p.y + p.z) * 0.5));
+  albedo = stripe < 0.5 ? base : vec3(0.06, 0.06, 0.05);
+#endif
+  vec3 colour = albedo * vDiffuse + vec3(vSpecular * specularStrength);
+#if SURFACE == 2
+  // Bent by the height on the part, so even a flat face shows the horizon
+  // line running across it, the way polished metal reads at a glance.
+  vec3 reflected = normalize(normalize(vReflected) + vec3(0.0, 1.4 * vPatternPosition.y, 0.0));
+  vec3 mirror = Environment(reflected) * mix(vec3(1.0), base, 0.55);
+  colour = albedo * vDiffuse * 0.2 + mirror * 0.85 + vec3(vSpecular * specularStrength);
+#endif
   fragColor = vec4(colour, vColor.a);
+#endif
 }
 )";
 

@@ -10,10 +10,23 @@ ScissorBox ScissorBox::Of(const Rect& pixels) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+UiSpin UiSpin::ThenTurnedAbout(Vector2 pivot, float radians) const {
+  if (radians == 0.0f || !std::isfinite(radians)) return *this;
+  const float c = std::cos(radians), s = std::sin(radians);
+  const glm::mat2 turn{c, s, -s, c};  // columns
+  // Child first, then this: p -> this(turn * (p - pivot) + pivot).
+  UiSpin composed;
+  composed.turned = true;
+  composed.linear = linear * turn;
+  composed.offset = linear * (pivot - turn * pivot) + offset;
+  return composed;
+}
+
 void UiQuadBatch::Clear() {
   vertices_.clear();
   ranges_.clear();
   scissor_.reset();
+  spin_ = {};
 }
 
 void UiQuadBatch::AddQuad(const Rect& pixels, const Rect& uv, Color color, Vector2 spriteSize,
@@ -21,10 +34,12 @@ void UiQuadBatch::AddQuad(const Rect& pixels, const Rect& uv, Color color, Vecto
   if (ranges_.empty() || ranges_.back().scissor != scissor_) ranges_.push_back({quadCount(), 0, scissor_});
   ++ranges_.back().quadCount;
   // Corners in the order the index buffer expects: bottom-left, bottom-right, top-right, top-left.
-  vertices_.push_back({pixels.min, uv.min, color, spriteSize, params});
-  vertices_.push_back({{pixels.max.x, pixels.min.y}, {uv.max.x, uv.min.y}, color, spriteSize, params});
-  vertices_.push_back({pixels.max, uv.max, color, spriteSize, params});
-  vertices_.push_back({{pixels.min.x, pixels.max.y}, {uv.min.x, uv.max.y}, color, spriteSize, params});
+  vertices_.push_back({spin_.Apply(pixels.min), uv.min, color, spriteSize, params});
+  vertices_.push_back(
+      {spin_.Apply({pixels.max.x, pixels.min.y}), {uv.max.x, uv.min.y}, color, spriteSize, params});
+  vertices_.push_back({spin_.Apply(pixels.max), uv.max, color, spriteSize, params});
+  vertices_.push_back(
+      {spin_.Apply({pixels.min.x, pixels.max.y}), {uv.min.x, uv.max.y}, color, spriteSize, params});
 }
 
 std::optional<FilledPart> LinearFill(const Rect& pixels, Image::FillMethod method, int origin, float amount) {

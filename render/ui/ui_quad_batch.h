@@ -30,6 +30,19 @@ struct ScissorBox {
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
+// A turn of UI objects in screen pixels (p' = linear * p + offset): the
+// composed z rotations of an object and its parents, each about its own
+// pivot. Layout itself stays axis-aligned, as the hit test sees it.
+struct UiSpin {
+  glm::mat2 linear{1.0f};
+  Vector2 offset{0.0f};
+  bool turned = false;
+
+  Vector2 Apply(Vector2 p) const { return turned ? linear * p + offset : p; }
+  // This spin after a turn of `radians` (counter-clockwise) about `pivot`.
+  UiSpin ThenTurnedAbout(Vector2 pivot, float radians) const;
+};
+
 struct UiDrawRange {
   std::size_t firstQuad = 0;
   std::size_t quadCount = 0;
@@ -41,6 +54,8 @@ class UiQuadBatch {
   void Clear();
   // The scissor box for the quads added from now on.
   void SetScissor(const std::optional<ScissorBox>& scissor) { scissor_ = scissor; }
+  // The turn applied to the corners of the quads added from now on.
+  void SetSpin(const UiSpin& spin) { spin_ = spin; }
   // Four vertices: `pixels` is the quad, `uv` its corners' uv (min at min).
   void AddQuad(const Rect& pixels, const Rect& uv, Color color, Vector2 spriteSize, Vector4 params);
 
@@ -52,6 +67,7 @@ class UiQuadBatch {
   std::vector<UiVertex> vertices_;
   std::vector<UiDrawRange> ranges_;
   std::optional<ScissorBox> scissor_;
+  UiSpin spin_;
 };
 
 // The part of a sprite rect a horizontal or vertical fill shows, with the

@@ -36,6 +36,11 @@ constexpr float kNoRadialFill = 2.0f;
 bool Finite(Vector2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
+// The turn about the screen's axis (z) of a rotation, counter-clockwise.
+float TurnRadians(const Quaternion& q) {
+  return std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+}
+
 bool Usable(const UiPlacement& placement) {
   return Finite(placement.origin) && Finite(placement.scale) && Finite(placement.local.min) &&
          Finite(placement.local.max);
@@ -135,13 +140,18 @@ void UiRenderer::DrawCanvas(const Canvas& canvas) {
   const float alphaAbove = object.parent() ? GroupAlpha(*object.parent()) : 1.0f;
   const UiPlacement placement = PlaceRootCanvas(canvas);
   if (!Usable(placement)) return;
-  DrawObject(object, placement, alphaAbove, std::nullopt);
+  DrawObject(object, placement, alphaAbove, std::nullopt, UiSpin{});
 }
 
 void UiRenderer::DrawObject(const GameObject& object, const UiPlacement& placement, float alpha,
-                            const std::optional<Rect>& clip) {
+                            const std::optional<Rect>& clip, const UiSpin& spinAbove) {
   alpha *= OwnGroupAlpha(object);
   if (!(alpha > 0.0f) || !Usable(placement)) return;
+  // A UI object turns about its pivot by its transform's z rotation (the
+  // RPM needle); the turn carries to its children.
+  const UiSpin spin = spinAbove.ThenTurnedAbout(placement.ToScreen(Vector2(0.0f)),
+                                                TurnRadians(object.transform().localRotation));
+  batch_.SetSpin(spin);
 
   std::optional<Rect> ownClip = clip;
   if (const auto* mask = object.GetComponent<RectMask2D>()) {
@@ -181,7 +191,7 @@ void UiRenderer::DrawObject(const GameObject& object, const UiPlacement& placeme
 
   for (const auto& child : object.children()) {
     if (!child->activeSelf()) continue;
-    DrawObject(*child, PlaceChild(placement, *child), alpha, ownClip);
+    DrawObject(*child, PlaceChild(placement, *child), alpha, ownClip, spin);
   }
 }
 
@@ -227,6 +237,7 @@ void UiRenderer::DrawWorldText(const Text& text, Vector2 viewport, const CameraV
   const std::optional<Vector2> at = camera.WorldToScreen(object.transform().position(), viewport);
   if (!at || !Finite(*at)) return;
   batch_.SetScissor(std::nullopt);
+  batch_.SetSpin(UiSpin{});
   const TextLayout& layout = LayoutFor(&text, text.text, TextAnchor::MiddleCenter);
   AddText(layout, *at, Vector2(float(text.fontSize) * viewport.y / kWorldTextReferenceHeight), color);
 }

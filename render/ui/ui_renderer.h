@@ -75,7 +75,7 @@ class UiRenderer {
   void Collect(const GameObject& object);
   void DrawCanvas(const Canvas& canvas);
   void DrawObject(const GameObject& object, const UiPlacement& placement, float alpha,
-                  const std::optional<Rect>& clip);
+                  const std::optional<Rect>& clip, const UiSpin& spin);
   void DrawImage(const Image& image, const UiPlacement& placement, float alpha);
   void DrawTextInRect(const void* key, const std::string& text, TextAnchor alignment, float fontSize,
                       Color color, const UiPlacement& placement);

@@ -1,8 +1,9 @@
+#include "render/camera/camera_view.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/virtual_camera.h"
 #include "engine/runtime/engine.h"
-#include "render/camera/camera_view.h"
 
 namespace redline::render {
 namespace {

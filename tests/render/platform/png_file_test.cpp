@@ -1,8 +1,9 @@
+#include "render/platform/png_file.h"
+
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include "render/gl/render_error.h"
-#include "render/platform/png_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace redline::render {
@@ -12,8 +13,8 @@ namespace {
 TEST(WritePng, WritesTheTopRowFirst) {
   testing::TempDir dir;
   const std::vector<std::uint8_t> bottomFirst = {
-      255, 0, 0, 255, 255, 0, 0, 255,  // bottom row: red
-      0, 0, 255, 255, 0, 0, 255, 255,  // top row: blue
+      255, 0, 0,   255, 255, 0, 0,   255,  // bottom row: red
+      0,   0, 255, 255, 0,   0, 255, 255,  // top row: blue
   };
   const auto file = dir.path() / "shot.png";
   WritePng(file, 2, 2, bottomFirst);

@@ -1,8 +1,9 @@
+#include "render/platform/sdl_input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/input.h"
-#include "render/platform/sdl_input.h"
 
 namespace redline::render {
 namespace {
