@@ -56,12 +56,18 @@ GameObject& GarageCanvas(Scene& scene) {
   return canvas;
 }
 
+// The lower part of the screen, below the bike and above the advert banner
+// (the bottom 150 units): the gauge in the middle, stamina on its left, the
+// speed on its right, the upgrade prices underneath.
+constexpr float kGaugeRowY = -470.0f;
+constexpr float kPriceRowY = -745.0f;
+
 // The bar's fill sits under a mask as wide as the 300 units of padding that
-// hide it completely; the whole bar is drawn half as big again.
+// hide it completely; the whole bar is drawn a little smaller.
 std::pair<Slider*, RectMask2D*> StaminaBar(GameObject& screen) {
-  auto& slider = Widget<Slider>(screen, "StaminaSlider", {40.0f, -420.0f}, {300.0f, 40.0f});
+  auto& slider = Widget<Slider>(screen, "StaminaSlider", {-320.0f, kGaugeRowY}, {300.0f, 40.0f});
   GameObject& bar = slider.gameObject();
-  bar.transform().localScale = {1.5f, 1.5f, 1.0f};
+  bar.transform().localScale = {0.9f, 0.9f, 1.0f};
   Picture(bar, "StaminaTrack", {0.0f, 0.0f}, {316.0f, 52.0f}, "bar", kTrack);
   auto& mask = Widget<RectMask2D>(bar, "StaminaMask", {0.0f, 0.0f}, {300.0f, 40.0f});
   Picture(mask.gameObject(), "StaminaFill", {0.0f, 0.0f}, {300.0f, 40.0f}, "bar", kAccent);
@@ -92,7 +98,8 @@ GarageUi BuildGarageUi(Scene& scene) {
   // fills clockwise from the bottom; at rest (0.16) it lights the first
   // stretch of the dial, and it keeps pace with the needle.
   GameObject& gauge = mainScreen.CreateChild("RpmGauge");
-  gauge.AddComponent<RectTransform>().anchoredPosition = {0.0f, -700.0f};
+  gauge.AddComponent<RectTransform>().anchoredPosition = {0.0f, kGaugeRowY};
+  gauge.transform().localScale = {0.75f, 0.75f, 1.0f};
   Picture(gauge, "RpmDial", {0.0f, 0.0f}, {460.0f, 460.0f}, "gauge_dial");
   auto& rpmFiller = Picture(gauge, "RpmFiller", {0.0f, 0.0f}, {420.0f, 420.0f}, "gauge_arc", kHot);
   rpmFiller.type = Image::Type::Filled;
@@ -109,9 +116,9 @@ GarageUi BuildGarageUi(Scene& scene) {
   Text& rpmText = Styled(Label(gauge, "RpmText", {0.0f, -120.0f}, {}, {220.0f, 100.0f}), 36, kCream);
   Text& gearText = Styled(Label(gauge, "GearText", {0.0f, 80.0f}, "GEAR\n1", {200.0f, 110.0f}), 44, kAccent);
 
-  Picture(mainScreen, "SpeedPanel", {330.0f, -700.0f}, {280.0f, 150.0f}, "panel", kPanel);
+  Picture(mainScreen, "SpeedPanel", {330.0f, kGaugeRowY}, {280.0f, 150.0f}, "panel", kPanel);
   Text& speedText =
-      Styled(Label(mainScreen, "SpeedText", {330.0f, -700.0f}, "SPEED\n0mph", {280.0f, 140.0f}), 46, kCream);
+      Styled(Label(mainScreen, "SpeedText", {330.0f, kGaugeRowY}, "SPEED\n0mph", {280.0f, 140.0f}), 46, kCream);
 
   // The coins of a reward fly to (142, 447) of the coin layer, which shares
   // the canvas centre: the wallet label sits exactly there.
@@ -124,12 +131,12 @@ GarageUi BuildGarageUi(Scene& scene) {
   std::vector<Image*> adImages;
   float x = -330.0f;
   for (const char* kind : {"Stamina", "Power", "Income"}) {
-    Picture(mainScreen, std::string(kind) + "PricePanel", {x, -860.0f}, {300.0f, 100.0f}, "panel", kPanel);
+    Picture(mainScreen, std::string(kind) + "PricePanel", {x, kPriceRowY}, {300.0f, 100.0f}, "panel", kPanel);
     costTexts.push_back(
-        &Styled(Label(mainScreen, std::string(kind) + "CostText", {x + 20.0f, -860.0f}, {}, {220.0f, 90.0f}),
+        &Styled(Label(mainScreen, std::string(kind) + "CostText", {x + 20.0f, kPriceRowY}, {}, {220.0f, 90.0f}),
                 44, kCream));
     adImages.push_back(
-        &Picture(mainScreen, std::string(kind) + "AdImage", {x - 110.0f, -860.0f}, {64.0f, 64.0f}, "coin"));
+        &Picture(mainScreen, std::string(kind) + "AdImage", {x - 110.0f, kPriceRowY}, {64.0f, 64.0f}, "coin"));
     x += 330.0f;
   }
 

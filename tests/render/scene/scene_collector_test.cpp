@@ -73,6 +73,20 @@ TEST_F(SceneCollectorTest, ShadowCastersComeFirstAndTheFloorIsNotOne) {
   EXPECT_NEAR(boxes[0].normalMatrix[2][2], 2.0f, 1e-5f);
 }
 
+TEST_F(SceneCollectorTest, AMeshThatCastsNoShadowIsDrawnButNotACaster) {
+  GameObject& wall = engine.scene().CreateObject("wall");
+  wall.transform().localPosition = {0.0f, 1.5f, 2.0f};
+  wall.AddComponent<MeshRenderer>().castShadows = false;
+  GameObject& crate = engine.scene().CreateObject("crate");
+  crate.transform().localPosition = {0.0f, 0.5f, 0.0f};
+  crate.AddComponent<MeshRenderer>();
+  CollectScene(engine.scene(), list);
+  const auto& boxes = list.instances[std::size_t(PrimitiveMesh::Box)];
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(list.casterCount[std::size_t(PrimitiveMesh::Box)], 1u);
+  EXPECT_EQ(boxes[0].model[3].y, 0.5f) << "the crate casts";
+}
+
 TEST_F(SceneCollectorTest, SkipsEmptyAndDisabledTexts) {
   TextMesh& shown = engine.scene().CreateObject("a").AddComponent<TextMesh>();
   shown.text = "1200";

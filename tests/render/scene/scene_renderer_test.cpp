@@ -284,13 +284,32 @@ TEST_F(SceneRendererTest, LeavesTheStateTheUiPassExpects) {
   }
 }
 
-TEST_F(SceneRendererTest, DrawsEachShapeInOneCallWhateverTheObjectCount) {
+TEST_F(SceneRendererTest, DrawsEachShapeAndSurfaceInOneCallWhateverTheObjectCount) {
   FrontView();
   for (int i = 0; i < 100; ++i)
     AddMesh("crate", i % 2 ? PrimitiveMesh::Box : PrimitiveMesh::Sphere,
             {float(i % 10) - 5.0f, 0.0f, float(i / 10)}, kRed, Vector3(0.3f));
   Render();
   EXPECT_EQ(renderer->lastDrawCalls(), 2);
+  for (int i = 0; i < 10; ++i)
+    AddMesh("rusty crate", PrimitiveMesh::Box, {float(i) - 5.0f, 1.0f, 0.0f}, kRed, Vector3(0.3f))
+        .material.pattern = Material::Pattern::Rust;
+  Render();
+  EXPECT_EQ(renderer->lastDrawCalls(), 3);
+}
+
+// Objects of one shape with different surfaces are drawn by different
+// programs from one instance buffer: each draw must start at its own objects.
+TEST_F(SceneRendererTest, EachSurfaceDrawsItsOwnObjectsOfAShape) {
+  FrontView();
+  const Color green{0.1f, 0.9f, 0.2f, 1.0f};
+  AddMesh("plain", PrimitiveMesh::Box, {0.8f, 0.0f, 0.0f}, kRed, Vector3(0.6f));
+  MeshRenderer& lamp = AddMesh("lamp", PrimitiveMesh::Box, {-0.8f, 0.0f, 0.0f}, green, Vector3(0.6f));
+  lamp.material.unlit = true;
+  Render();
+  const Color plain = PixelOf({0.8f, 0.0f, -0.3f});
+  EXPECT_GT(plain.r, 2.0f * plain.g) << "the plain box is lit red where it stands";
+  EXPECT_TRUE(Near(PixelOf({-0.8f, 0.0f, -0.3f}), green)) << "the unlit box is flat green where it stands";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(GarageScreenshots, AScriptedSessionLeavesRealPicturesOfTheGarage) {
   ASSERT_EQ(idle.height, rev.height);
   // The gauge sits low in the middle of the screen, the bike in the upper
   // half above it (top-left origin).
-  EXPECT_GT(idle.DifferenceIn(rev, 160, 700, 380, 940), 3.0) << "the RPM gauge region";
+  EXPECT_GT(idle.DifferenceIn(rev, 180, 630, 360, 800), 3.0) << "the RPM gauge region";
   EXPECT_GT(idle.DifferenceIn(rev, 60, 150, 480, 600), 1.0) << "the bike region";
 }
 

@@ -41,6 +41,32 @@ TEST(UiQuadBatch, ScissorBoxesRoundToWholePixelsAndInvertedRectsAreEmpty) {
   EXPECT_FALSE(ScissorBox::Of(Rect{{0, 0}, {1, 1}}).empty());
 }
 
+void ExpectPoint(Vector2 actual, Vector2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+}
+
+TEST(UiSpin, TurnsCounterClockwiseAboutThePivotAndAChildTurnsInsideItsParent) {
+  const float quarter = glm::radians(90.0f);
+  const UiSpin parent = UiSpin{}.ThenTurnedAbout({10.0f, 10.0f}, quarter);
+  ExpectPoint(parent.Apply({20.0f, 10.0f}), {10.0f, 20.0f});
+  ExpectPoint(parent.Apply({10.0f, 10.0f}), {10.0f, 10.0f});
+  // The child turns about its own pivot first, then the parent's turn applies.
+  const UiSpin child = UiSpin{}.ThenTurnedAbout({0.0f, 0.0f}, quarter).ThenTurnedAbout({10.0f, 0.0f}, quarter);
+  ExpectPoint(child.Apply({20.0f, 0.0f}), {-10.0f, 10.0f});
+  EXPECT_FALSE(UiSpin{}.ThenTurnedAbout({5.0f, 5.0f}, 0.0f).turned) << "no turn, no work";
+}
+
+TEST(UiQuadBatch, TurnsTheCornersOfQuadsAddedUnderASpin) {
+  UiQuadBatch batch;
+  batch.SetSpin(UiSpin{}.ThenTurnedAbout({0.0f, 0.0f}, glm::radians(-90.0f)));
+  batch.AddQuad(Rect{{0.0f, 0.0f}, {2.0f, 10.0f}}, Rect{{0.0f, 0.0f}, {1.0f, 1.0f}}, Color(1.0f), {2.0f, 10.0f},
+                Vector4(0.0f));
+  // A needle standing up from the pivot, turned clockwise: it lies to the right.
+  ExpectPoint(batch.vertices()[3].position, {10.0f, 0.0f});
+  ExpectPoint(batch.vertices()[1].position, {0.0f, -2.0f});
+}
+
 TEST(LinearFill, KeepsTheShareFromTheOriginEdgeWithTheMatchingUv) {
   const Rect pixels{{100, 200}, {300, 600}};
   const struct {
