@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -136,9 +138,11 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
   PrintNotices(options, window != nullptr, errors);
   std::ofstream frameTimes;
   if (window && options.frameTimes) {
+    errno = 0;
     frameTimes.open(*options.frameTimes);
     if (!frameTimes) {
-      errors << "redline: cannot write the frame times to " << options.frameTimes->string() << '\n';
+      errors << "redline: cannot write the frame times to " << options.frameTimes->string()
+             << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
       return kExitStartupError;
     }
     window->onFrameTime = [&frameTimes](double ms) { frameTimes << ms << '\n'; };
@@ -192,6 +196,10 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
     RunHeadlessLoop(engine, options.frames, hooks);
   }
 
+  if (frameTimes.is_open() && !frameTimes.flush()) {
+    errors << "redline: the frame times could not all be written to " << options.frameTimes->string() << '\n';
+    if (status == kExitOk) status = kExitStartupError;
+  }
   if (window && options.screenshot) {
     try {
       window->SaveScreenshot(*options.screenshot);

@@ -79,9 +79,12 @@ void GameWindow::SyncScreen() {
   input.dpi = window_->dpi();
 }
 
+// The picture is drawn at the size the UI was laid out for (SyncScreen), so
+// drawing and the hit test agree even when the window changed size in a
+// scripted run, which keeps its first size.
 void GameWindow::Draw() {
   if (engine_->HasScene()) {
-    renderer_->Draw(engine_->scene(), window_->drawableSize(), engine_->time().unscaledDeltaTime);
+    renderer_->Draw(engine_->scene(), engine_->input().screenSize, engine_->time().unscaledDeltaTime);
     sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
   }
   window_->Swap();
@@ -94,7 +97,7 @@ void GameWindow::Draw() {
 }
 
 void GameWindow::SaveScreenshot(const std::filesystem::path& file) {
-  const Vector2 size = window_->drawableSize();
+  const Vector2 size = engine_ ? engine_->input().screenSize : window_->drawableSize();
   if (engine_ && engine_->HasScene()) renderer_->Draw(engine_->scene(), size, 0.0f);
   render::WritePng(file, int(size.x), int(size.y),
                    render::FrameRenderer::ReadPixels(int(size.x), int(size.y)));

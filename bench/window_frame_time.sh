@@ -20,9 +20,14 @@ export LP_NUM_THREADS=2  # llvmpipe's rasteriser threads: one per pinned core
 run=(taskset -c "$cpus" "$build/redline" --script bench/window_rev_session.rl --data-dir "$work/data" --seed 1
   --frame-times "$work/frames.txt")
 if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${run[@]}" >/dev/null
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${run[@]}" >/dev/null || true
 else
-  "${run[@]}" >/dev/null
+  "${run[@]}" >/dev/null || true
+fi
+
+if [ ! -s "$work/frames.txt" ]; then
+  echo "no frame times were written: the game could not open its window (see its messages above)" >&2
+  exit 1
 fi
 
 # The first frames load the scene and warm the shader caches: leave them out.

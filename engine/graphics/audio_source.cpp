@@ -16,6 +16,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
+  // Without a sound backend nothing takes them: keep only the latest.
+  if (oneShots_.size() >= kMaxPendingOneShots) oneShots_.erase(oneShots_.begin());
   oneShots_.push_back({shot, volume * volumeScale});
 }
 

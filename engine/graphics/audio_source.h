@@ -1,6 +1,7 @@
 #pragma once
 // Plays clips at the object's place. This records what was asked; the audio
 // backend plays it (and honours the engine's global audio pause).
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,9 @@ class AudioSource : public ComponentOf<AudioSource> {
     float volume;
   };
   // The one-shots played so far, oldest first; the backend may take them.
+  // At most kMaxPendingOneShots are kept (the oldest go), so a run without
+  // sound, where nothing takes them, does not grow without end.
+  static constexpr std::size_t kMaxPendingOneShots = 64;
   const std::vector<OneShot>& oneShots() const { return oneShots_; }
   std::vector<OneShot> TakeOneShots();
   int playCount() const { return playCount_; }

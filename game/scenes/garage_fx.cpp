@@ -68,6 +68,8 @@ void BuildEffectTemplates(Scene& scene, GameObject& fxTarget, Transform& coinLay
   coin.AddComponent<RectTransform>().sizeDelta = {64.0f, 64.0f};
   auto& coinImage = coin.AddComponent<Image>();
   coinImage.sprite = Sprite{.name = "coin", .size = {}};
+  // Flying coins must not swallow the presses that rev the bike.
+  coinImage.raycastTarget = false;
   fx.moneyCoinFX = coin.ref();
 
   fx.uiFxParent = coinLayer.ref();

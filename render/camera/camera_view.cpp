@@ -19,10 +19,12 @@ CameraView Make(Vector3 eye, Vector3 target, float fieldOfView, Vector2 viewport
   view.forward = glm::normalize(direction);
   // Looking straight up or down needs another up vector.
   const Vector3 up = std::abs(glm::dot(view.forward, kUp)) > 0.999f ? Vector3{0.0f, 0.0f, 1.0f} : kUp;
-  view.view = glm::lookAt(eye, eye + view.forward, up);
+  // The engine's world is left-handed, as game engines' are: looking along
+  // +z with +y up, +x is to the right.
+  view.view = glm::lookAtLH(eye, eye + view.forward, up);
   view.fieldOfView = fieldOfView;
   const float aspect = viewport.y > 0.0f ? viewport.x / viewport.y : 1.0f;
-  view.projection = glm::perspective(glm::radians(fieldOfView), aspect, view.nearPlane, view.farPlane);
+  view.projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, view.nearPlane, view.farPlane);
   return view;
 }
 

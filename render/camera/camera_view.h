@@ -1,7 +1,9 @@
 #pragma once
 // Where the 3D scene is seen from this frame: the live virtual camera turned
 // into view and projection matrices. Both the 3D pass and the UI pass (for
-// texts placed in the world) read it.
+// texts placed in the world) read it. The world is left-handed: a camera
+// looking along +z with +y up has +x to its right, so front faces wound
+// counter-clockwise in their object's frame appear clockwise on screen.
 #include <optional>
 
 #include "engine/core/math.h"

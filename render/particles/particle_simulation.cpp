@@ -26,7 +26,10 @@ ParticleSimulation::ParticleSimulation(std::size_t capacity, unsigned seed)
 void ParticleSimulation::Update(const Scene& scene, float deltaTime) {
   if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
   Advance(deltaTime);
-  ForEachActiveComponent<ParticleSystem>(scene, [&](ParticleSystem& system) { Emit(system, deltaTime); });
+  // A disabled system emits nothing, as a disabled component draws nothing.
+  ForEachActiveComponent<ParticleSystem>(scene, [&](ParticleSystem& system) {
+    if (system.enabled()) Emit(system, deltaTime);
+  });
   // Systems that are gone are forgotten; inactive ones keep their play state
   // so reactivating a finished system does not start it again.
   std::erase_if(emitters_, [](const Emitter& emitter) { return emitter.alive.expired(); });

@@ -11,10 +11,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (why) *why = std::move(reason);
     return nullptr;
   };
-  // With only an X server around, asking Wayland first just prints a
-  // complaint about XDG_RUNTIME_DIR.
-  if (!SDL_getenv("WAYLAND_DISPLAY") && SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Without a Wayland session only X can show a window; asking Wayland
+  // first would just print a complaint about XDG_RUNTIME_DIR.
+  if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  // SDL falls back to drivers that show nothing; a player would see no game.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail("no display: SDL found only its " + driver + " video driver");
+  }
 
   std::unique_ptr<Window> window(new Window);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

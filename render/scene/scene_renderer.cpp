@@ -55,10 +55,11 @@ void SceneRenderer::Draw(const Scene& scene, const CameraView& camera, Vector2 v
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CCW);
+  glFrontFace(GL_CW);  // the left-handed view mirrors the meshes' counter-clockwise fronts
   DrawMeshes(camera);
 
   glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -63,8 +63,8 @@ void TextMeshRenderer::Append(const TextMesh& text, const TextLayout& layout) {
   const float size = text.characterSize;
   if (!std::isfinite(size) || size <= 0.0f) return;
   auto corner = [&](float x, float y, Vector2 uv) {
-    // Text x runs along the object's -x: the way a viewer on the -z side reads.
-    const glm::vec4 world = model * glm::vec4(-x * size, y * size, 0.0f, 1.0f);
+    // Text runs along the object's +x and up its +y: it reads from the -z side.
+    const glm::vec4 world = model * glm::vec4(x * size, y * size, 0.0f, 1.0f);
     vertices_.push_back({Vector3(world), uv, text.color});
   };
   for (const GlyphQuad& quad : layout.quads) {

@@ -12,6 +12,8 @@
 #   ASSETS_DIR       assets folder for the run (REDLINE_ASSETS; optional)
 #   ENVIRONMENT      NAME=VALUE pairs set for the run, '|'-separated (optional)
 #   REMOTE_CONFIG    file copied to DATA_DIR/remote_config.json before the run (optional)
+#   WINDOWED         run with the game window instead of --headless; a run that
+#                    cannot open one prints "SKIPPED: no game window" (optional)
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED EXPECTED_STATUS)
@@ -30,7 +32,10 @@ if(REMOTE_CONFIG)
   file(COPY_FILE "${REMOTE_CONFIG}" "${DATA_DIR}/remote_config.json")
 endif()
 
-set(args --headless --data-dir "${DATA_DIR}" --seed 1)
+set(args --data-dir "${DATA_DIR}" --seed 1)
+if(NOT WINDOWED)
+  list(PREPEND args --headless)
+endif()
 if(SCRIPT)
   list(APPEND args --script "${SCRIPT}")
 endif()
@@ -55,6 +60,10 @@ endif()
 execute_process(COMMAND "${REDLINE}" ${args}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(report "command: ${REDLINE} ${args}\n--- stdout ---\n${out}--- stderr ---\n${err}")
+if(WINDOWED AND err MATCHES "no game window")
+  message("SKIPPED: no game window")
+  return()
+endif()
 
 if(NOT status STREQUAL "${EXPECTED_STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}\n${report}")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/graphics/animator.h"
 #include "engine/graphics/audio_source.h"
 #include "engine/graphics/particle_system.h"
@@ -25,6 +27,16 @@ TEST(AudioSourceTest, OneShotsAreRecordedInOrderWithTheirVolume) {
   const auto taken = source.TakeOneShots();
   EXPECT_EQ(taken.size(), 3u);
   EXPECT_TRUE(source.oneShots().empty());
+}
+
+TEST(AudioSourceTest, OneShotsNobodyTakesKeepOnlyTheLatest) {
+  AudioSource source;
+  for (std::size_t i = 0; i < AudioSource::kMaxPendingOneShots + 10; ++i)
+    source.PlayOneShot({"coin" + std::to_string(i), 0.1f});
+  ASSERT_EQ(source.oneShots().size(), AudioSource::kMaxPendingOneShots);
+  EXPECT_EQ(source.oneShots().front().clip.name, "coin10");
+  EXPECT_EQ(source.oneShots().back().clip.name,
+            "coin" + std::to_string(AudioSource::kMaxPendingOneShots + 9));
 }
 
 TEST(AudioSourceTest, PlayWithoutAClipNamesTheObject) {

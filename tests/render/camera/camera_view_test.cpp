@@ -36,8 +36,8 @@ TEST_F(CameraFixture, FollowAndLookAtPutTheTargetInTheMiddle) {
   ExpectNear(*view.WorldToScreen(bike.transform().position(), kViewport), kViewport * 0.5f);
   // Up in the world is up on the screen; right of the bike as the camera sees it is right.
   EXPECT_GT(view.WorldToScreen({3.0f, 1.5f, 2.0f}, kViewport)->y, kViewport.y * 0.5f);
-  EXPECT_LT(view.WorldToScreen({4.0f, 1.0f, 2.0f}, kViewport)->x, kViewport.x * 0.5f)
-      << "looking along +z, world +x is to the camera's left";
+  EXPECT_GT(view.WorldToScreen({4.0f, 1.0f, 2.0f}, kViewport)->x, kViewport.x * 0.5f)
+      << "looking along +z, world +x is to the camera's right";
   EXPECT_FALSE(view.WorldToScreen({3.0f, 3.0f, -10.0f}, kViewport).has_value()) << "behind the camera";
 }
 

@@ -117,11 +117,29 @@ TEST_F(InputFixture, SpacePressesAwayFromTheUi) {
   EXPECT_FALSE(input.IsPointerOverUI());
 }
 
-TEST(FreePointerSpot, KeepsTheMouseWhenItIsFreeAndFallsBackWhenNothingIs) {
+TEST(FreePointerSpot, KeepsTheMouseWhenItIsFreeAndFindsNothingWhenAllIsUi) {
   Input input;
   EXPECT_EQ(FreePointerSpot(input, {5.0f, 5.0f}, kDrawable), Vector2(5.0f, 5.0f));
   input.SetUiHitTest([](Vector2) { return true; });
-  EXPECT_EQ(FreePointerSpot(input, {5.0f, 5.0f}, kDrawable), Vector2(5.0f, 5.0f));
+  EXPECT_FALSE(FreePointerSpot(input, {5.0f, 5.0f}, kDrawable).has_value());
+}
+
+// An advert covering the screen must not be closed or clicked by the space bar.
+TEST_F(InputFixture, SpaceDoesNothingWhenTheWholeScreenIsUi) {
+  input.SetUiHitTest([](Vector2) { return true; });
+  Feed(Key(SDL_KEYDOWN, SDLK_SPACE));
+  Step();
+  EXPECT_FALSE(input.GetMouseButtonDown());
+  // A click on the advert's close button still works while the key is down.
+  Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 30));
+  Step();
+  EXPECT_TRUE(input.GetMouseButtonDown());
+  Feed(MouseButton(SDL_MOUSEBUTTONUP, 10, 30));
+  Step();
+  EXPECT_TRUE(input.GetMouseButtonUp());
+  Feed(Key(SDL_KEYUP, SDLK_SPACE));
+  Step();
+  EXPECT_FALSE(input.GetMouseButtonUp());
 }
 
 }  // namespace

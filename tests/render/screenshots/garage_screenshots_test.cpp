@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -68,6 +70,10 @@ TEST(GarageScreenshots, AScriptedSessionLeavesRealPicturesOfTheGarage) {
                               REDLINE_TEST_DATA_DIR + "/garage_session.rl' --data-dir '" +
                               data.path().string() + "' --seed 1 > session.out 2> session.err";
   const int status = std::system(command.c_str());
+  std::ifstream errors(folder / "session.err");
+  const std::string errorText((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+  if (errorText.find("no game window") != std::string::npos)
+    GTEST_SKIP() << "the game could not open its window here: " << errorText;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "the session failed; see " << (folder / "session.err").string();
 

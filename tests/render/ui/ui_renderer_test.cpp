@@ -233,3 +233,30 @@ TEST_F(UiPixelTest, APressedButtonIsDarkerAndANonInteractableOneGreyedOut) {
 
 }  // namespace
 }  // namespace redline::render
+
+namespace redline::render {
+namespace {
+
+// The RPM needle: a thin bar standing on its pivot, turned by its transform.
+// A quarter turn counter-clockwise lays it to the left of the pivot, and an
+// image under it turns with it.
+TEST_F(UiPixelTest, AnObjectTurnsAboutItsPivotAndCarriesItsChildren) {
+  GameObject& canvas = AddCanvas("Canvas");
+  Image& needle = AddImage(canvas, "Needle", {95.0f, 100.0f}, {10.0f, 80.0f});
+  auto* rect = needle.gameObject().GetComponent<RectTransform>();
+  rect->pivot = {0.5f, 0.0f};
+  rect->anchoredPosition = {100.0f, 100.0f};
+  AddImage(needle.gameObject(), "Tip", {0.0f, 70.0f}, {10.0f, 10.0f}, kGreen);
+  Render();
+  EXPECT_TRUE(Lit(At(100, 150))) << "upright before the turn";
+
+  needle.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  Render();
+  EXPECT_FALSE(Lit(At(100, 150))) << "no longer standing up";
+  EXPECT_TRUE(Lit(At(60, 100))) << "lying to the left of the pivot";
+  EXPECT_FALSE(Lit(At(140, 100))) << "not to the right";
+  ExpectColor(At(25, 100), kGreen, "the tip turned with the needle");
+}
+
+}  // namespace
+}  // namespace redline::render
