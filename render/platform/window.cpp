@@ -12,13 +12,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     return nullptr;
   };
   // Without a Wayland session only X can show a window; asking Wayland
-  // first would just print a complaint about XDG_RUNTIME_DIR.
+  // first would just print a complaint about XDG_RUNTIME_DIR. A hidden
+  // window may also live on SDL's offscreen driver (software GL, no screen).
   if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, options.hidden ? "x11,offscreen" : "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
   // SDL falls back to drivers that show nothing; a player would see no game.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy") {
+  if (!options.hidden && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("no display: SDL found only its " + driver + " video driver");
   }

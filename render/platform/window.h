@@ -16,7 +16,7 @@ struct WindowOptions {
   int width = 540;  // portrait by default
   int height = 960;
   bool vsync = true;
-  bool hidden = false;  // for tools and tests that draw without showing
+  bool hidden = false;  // for tools and tests that draw without showing (SDL's offscreen driver will do)
 };
 
 class Window {

@@ -1,34 +1,18 @@
 #include "tests/support/gl_test_context.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
+#include "render/gl/gl.h"
+#include "render/platform/window.h"
 
 namespace redline::testing {
 
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
-  // With only an X server around, asking Wayland first just prints a
-  // complaint about XDG_RUNTIME_DIR.
-  if (!SDL_getenv("WAYLAND_DISPLAY") && SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error_ = std::string("no display for an OpenGL context: ") + SDL_GetError();
-    return;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_Window* window = SDL_CreateWindow("redline-test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window) {
-    error_ = std::string("cannot open a hidden window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return;
-  }
-  window_ = window;
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) {
-    error_ = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-    return;
-  }
-  context_ = context;
+  render::WindowOptions options;
+  options.title = "redline-test";
+  options.width = options.height = 64;
+  options.vsync = false;
+  options.hidden = true;
+  window_ = render::Window::Open(options, &error_);
+  if (!window_) return;
 
   GLuint ids[3];
   glGenFramebuffers(1, &ids[0]);
@@ -50,17 +34,12 @@ GlTestContext::GlTestContext(int width, int height) : width_(width), height_(hei
   ok_ = true;
 }
 
+// The framebuffer goes while the window's context still exists.
 GlTestContext::~GlTestContext() {
-  if (context_) {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    GLuint buffers[2] = {colour_, depth_};
-    glDeleteRenderbuffers(2, buffers);
-    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-  }
-  if (window_) {
-    SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  if (!window_) return;
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  GLuint buffers[2] = {colour_, depth_};
+  glDeleteRenderbuffers(2, buffers);
 }
 
 void GlTestContext::BeginFrame(Color color) {

@@ -7,10 +7,15 @@
 //   if (!gl.ok()) GTEST_SKIP() << gl.error();
 // CI runs the suite under Xvfb with Mesa's software GL, so they do run there.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+
+namespace redline::render {
+class Window;
+}
 
 namespace redline::testing {
 
@@ -38,8 +43,7 @@ class GlTestContext {
   bool ok_ = false;
   std::string error_;
   int width_, height_;
-  void* window_ = nullptr;
-  void* context_ = nullptr;
+  std::unique_ptr<render::Window> window_;
   unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
 };
 
