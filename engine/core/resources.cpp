@@ -1,11 +1,10 @@
 #include "engine/core/resources.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "engine/core/bounded_file.h"
+#include "redline/source_paths.h"
 
 namespace redline::resources {
 namespace {
@@ -40,19 +39,12 @@ std::filesystem::path PathOf(std::string_view relativePath) {
 }
 
 std::optional<std::string> LoadText(std::string_view relativePath, std::string* error) {
-  const auto path = PathOf(relativePath);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path.string() + ": " + std::strerror(errno);
+  try {
+    return ReadBoundedFile(PathOf(relativePath));
+  } catch (const FileReadError& failure) {
+    if (error) *error = failure.what();
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = path.string() + ": read failed";
-    return std::nullopt;
-  }
-  return text.str();
 }
 
 }  // namespace redline::resources

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/driving/dyno_tunables.h"
 #include "game/driving/general_format.h"
 #include "game/driving/quaternion_nlerp.h"
 #include "game/driving/text_mesh_blink.h"
@@ -23,14 +24,14 @@ namespace {
 
 using RaceState = GlobalManager::RaceState;
 
-constexpr int kIdleRpmMin = 800;
-constexpr int kIdleRpmMaxExclusive = 870;  // the idle number flickers over 800..869
-constexpr int kMaxRpm = 11000;
-constexpr float kNeedleRestDegrees = 105.0f;
-constexpr float kNeedleSweepDegrees = 230.0f;
-constexpr float kArcRestFill = 0.16f;
-constexpr float kArcSweepFill = 0.73f;
-constexpr float kStaminaBarPadding = 300.0f;
+using dyno::kArcRestFill;
+using dyno::kArcSweepFill;
+using dyno::kIdleRpmMaxExclusive;
+using dyno::kIdleRpmMin;
+using dyno::kMaxRpm;
+using dyno::kNeedleRestDegrees;
+using dyno::kNeedleSweepDegrees;
+constexpr float kStaminaBarPadding = dyno::kStaminaBarWidth;
 constexpr float kGarageDrainRate = 0.5f;
 constexpr float kRaceDrainRate = 0.15f;
 constexpr float kRecoveryRate = 0.45f;
@@ -124,7 +125,8 @@ void AccelerationSystem::Countdown() {
     Ecs::PlayerTag& player = entry.Get<Ecs::PlayerTag>();
     const float a = std::min(rpmAccel, 1.0f);
     const bool below = rpmAccel < 0.0f;
-    player.rpm = below ? kIdleRpmMin : static_cast<int>(std::floor(800.0f + 10200.0f * a));
+    player.rpm = below ? kIdleRpmMin : static_cast<int>(std::floor(static_cast<float>(kIdleRpmMin) +
+                                                        static_cast<float>(dyno::kCountdownMaxRpm - kIdleRpmMin) * a));
     ShowRpm(player);
     ShowNeedle(player, below ? 0.0f : a, kArcRestFill + kArcSweepFill * rpmAccel);
   }

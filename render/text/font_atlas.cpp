@@ -10,6 +10,7 @@
 
 #include "render/gl/render_error.h"
 #include "render/text/utf8.h"
+#include "redline/source_paths.h"
 
 namespace redline::render {
 namespace {

@@ -9,6 +9,7 @@
 #include "tests/support/temp_dir.h"
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/settings/encryption.h"
+#include "redline/source_paths.h"
 
 namespace redline::toolkit {
 namespace {

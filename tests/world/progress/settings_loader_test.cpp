@@ -13,6 +13,7 @@
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
 #include "tests/world/progress/progress_store_fixture.h"
+#include "redline/source_paths.h"
 
 namespace redline {
 namespace {
