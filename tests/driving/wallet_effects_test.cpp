@@ -36,7 +36,7 @@ TEST(WalletEffects, APrizeShowsItsAmountWithADollarSign) {
 
 TEST(WalletEffects, IncomeTicksUnderTheIncomeBoostShowTheDoubledAmount) {
   DynoSceneOptions options = WithEffects();
-  options.moneyEarning = 30;
+  options.moneyEarning = 30;  // the game scene does not set the income per tick yet
   DynoScene dyno(options);
   dyno.Frame();
   dyno.AddRequest(Ecs::BoostIncomeState{.timer = 30.0f});
@@ -64,10 +64,12 @@ TEST(WalletEffects, AGearChangeLightsTheExhaustAtEveryFirePoint) {
   DynoSceneOptions options = WithEffects();
   options.upgrades[int(GlobalManager::UpgradeType::Stamina)] = 20;
   options.upgrades[int(GlobalManager::UpgradeType::Power)] = 20;
+  options.saved = [] { GlobalManager::SetCurrentBike(2); };  // the chopper: two exhaust tips
   DynoScene dyno(options);
   dyno.stamina().SetValue(0.45f);
   dyno.Press();
   dyno.Frame();
+  ASSERT_EQ(dyno.player().fireOffsets.size(), 2u);
   int fires = 0;
   for (const auto& root : dyno.engine().scene().roots()) fires += root->name().starts_with("FireTemplate");
   EXPECT_EQ(fires, 2);
