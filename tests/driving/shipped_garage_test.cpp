@@ -24,19 +24,6 @@ int HoldUntilTheRunEnds(DynoScene& garage, int limit = 400) {
   return frames;
 }
 
-int Copies(DynoScene& garage, const std::string& name) {
-  int count = 0;
-  for (const auto& root : garage.engine().scene().roots()) count += root->name().starts_with(name);
-  return count;
-}
-
-std::vector<std::string> FloatingTexts(DynoScene& garage) {
-  std::vector<std::string> texts;
-  for (const auto& child : garage.object("FxTarget").children())
-    if (const Text* text = child->GetComponent<Text>()) texts.push_back(text->text);
-  return texts;
-}
-
 TEST(ShippedGarage, RevvingMovesTheSpeedAndRpmReadoutsAndTheGauge) {
   DynoScene garage(ShippedGame());
   garage.Frame();
@@ -82,7 +69,7 @@ TEST(ShippedGarage, TheWalletStaysAtTheStartMoneyWhileTheIncomePerTickIsZero) {
   EXPECT_EQ(garage.moneyManager().money, 100000);
   EXPECT_EQ(garage.text("MoneyText").text, "100000");
   // Each tick still raises its floating amount, of 0.
-  const std::vector<std::string> floating = FloatingTexts(garage);
+  const std::vector<std::string> floating = garage.FloatingMoneyTexts();
   ASSERT_FALSE(floating.empty());
   for (const std::string& text : floating) EXPECT_EQ(text, "$0");
 
@@ -110,7 +97,7 @@ TEST(ShippedGarage, AFreshBikeStaysInFirstGearAndAnUpgradedOneShiftsWithFire) {
       garage.Frame();
       ASSERT_EQ(garage.text("GearText").text, "GEAR\n1") << "frame " << frame;
     }
-    EXPECT_EQ(Copies(garage, "FireTemplate"), 0);
+    EXPECT_EQ(garage.RootsNamed("FireTemplate"), 0);
   }
   DynoSceneOptions options = ShippedGame();
   options.upgrades[int(GlobalManager::UpgradeType::Stamina)] = 20;  // not loaded by the game scene yet
@@ -125,8 +112,8 @@ TEST(ShippedGarage, AFreshBikeStaysInFirstGearAndAnUpgradedOneShiftsWithFire) {
   }
   ASSERT_EQ(garage.player().currentGear, 1) << "no shift within " << frame << " frames";
   EXPECT_EQ(garage.text("GearText").text, "GEAR\n2");
-  EXPECT_EQ(Copies(garage, "FireTemplate"), int(garage.player().fireOffsets.size()));
-  EXPECT_GT(Copies(garage, "FireTemplate"), 0);
+  EXPECT_EQ(garage.RootsNamed("FireTemplate"), int(garage.player().fireOffsets.size()));
+  EXPECT_GT(garage.RootsNamed("FireTemplate"), 0);
 }
 
 }  // namespace

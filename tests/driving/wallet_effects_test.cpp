@@ -18,19 +18,12 @@ DynoSceneOptions WithEffects() {
   return options;
 }
 
-std::vector<std::string> FloatingTexts(DynoScene& dyno) {
-  std::vector<std::string> texts;
-  for (const auto& child : dyno.object("FxTarget").children())
-    if (const Text* text = child->GetComponent<Text>()) texts.push_back(text->text);
-  return texts;
-}
-
 TEST(WalletEffects, APrizeShowsItsAmountWithADollarSign) {
   DynoScene dyno(WithEffects());
   dyno.Frame();
   dyno.AddRequest(Ecs::AddMoneyEvent{.count = 1500, .pos = {0.0f, 1.0f, 0.0f}});
   dyno.Frame();
-  EXPECT_EQ(FloatingTexts(dyno), std::vector<std::string>{"$1500"});
+  EXPECT_EQ(dyno.FloatingMoneyTexts(), std::vector<std::string>{"$1500"});
   EXPECT_EQ(dyno.Count<Ecs::FXEvent>(), 0u) << "carried out in the same frame";
 }
 
@@ -42,7 +35,7 @@ TEST(WalletEffects, IncomeTicksUnderTheIncomeBoostShowTheDoubledAmount) {
   dyno.AddRequest(Ecs::BoostIncomeState{.timer = 30.0f});
   dyno.Press();
   dyno.Frame(31);
-  EXPECT_EQ(FloatingTexts(dyno), std::vector<std::string>{"$60"});
+  EXPECT_EQ(dyno.FloatingMoneyTexts(), std::vector<std::string>{"$60"});
 }
 
 TEST(WalletEffects, CoinsOnePerTwentyReceived) {
@@ -70,9 +63,7 @@ TEST(WalletEffects, AGearChangeLightsTheExhaustAtEveryFirePoint) {
   dyno.Press();
   dyno.Frame();
   ASSERT_EQ(dyno.player().fireOffsets.size(), 2u);
-  int fires = 0;
-  for (const auto& root : dyno.engine().scene().roots()) fires += root->name().starts_with("FireTemplate");
-  EXPECT_EQ(fires, 2);
+  EXPECT_EQ(dyno.RootsNamed("FireTemplate"), 2);
 }
 
 }  // namespace

@@ -199,4 +199,17 @@ void DynoScene::ClearFxRequests() {
   for (auto entry : world().Filter<Ecs::FXEvent>()) world().DestroyEntity(entry);
 }
 
+std::vector<std::string> DynoScene::FloatingMoneyTexts() {
+  std::vector<std::string> texts;
+  for (const auto& child : object("FxTarget").children())
+    if (const Text* text = child->GetComponent<Text>()) texts.push_back(text->text);
+  return texts;
+}
+
+int DynoScene::RootsNamed(std::string_view prefix) {
+  int count = 0;
+  for (const auto& root : engine_.scene().roots()) count += root->name().starts_with(prefix);
+  return count;
+}
+
 }  // namespace redline::testing

@@ -10,8 +10,8 @@
 //
 // The world starts in the first Frame(), so a test can change the store, a
 // scene object or a provider value (playerProvider()...) after construction
-// and before that frame. The bike on the dyno is the one the store names
-// at construction.
+// and before that frame. The bike on the dyno is read from the save while
+// the scene is built, in the constructor: options.saved writes it first.
 //
 // Objects by their names in the game scene (for object()):
 //   "Player"        the mount: PlayerTag + Transform + Sound providers; child 0
@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -154,6 +155,11 @@ class DynoScene {
   }
   std::vector<Ecs::FXEvent> FxRequests(GlobalManager::FXType type);
   void ClearFxRequests();
+  // What the effect system made of them: the texts of the floating money
+  // amounts (under "FxTarget"), and the number of copies at the scene's root
+  // whose names start with `prefix` ("FireTemplate": exhaust flames).
+  std::vector<std::string> FloatingMoneyTexts();
+  int RootsNamed(std::string_view prefix);
 
  private:
   void Build(Scene& scene);
