@@ -86,11 +86,12 @@ TEST(DynoRun, ReleasedStaminaRecoversAndTheBikeSettles) {
 }
 
 // Upgrades that make full stamina worth 0.99: the first gear window opens
-// around s = 0.45.
+// around s = 0.45. The chopper (bike 2) has two exhaust tips.
 DynoSceneOptions StrongBike() {
   DynoSceneOptions options;
   options.upgrades[kStamina] = 20;
   options.upgrades[kPower] = 20;
+  options.saved = [] { GlobalManager::SetCurrentBike(2); };
   return options;
 }
 
@@ -106,10 +107,11 @@ TEST(DynoRun, EnteringFirstGearWindowShiftsAndRaisesFirePerOffset) {
   EXPECT_EQ(dyno.text("SpeedText").text, "SPEED\n50mph");
   EXPECT_EQ(GlobalManager::GetSpeed(0.42f - 0.08f), 50);
   const auto fire = dyno.FxRequests(FXType::ChangeGear);
-  ASSERT_EQ(fire.size(), 2u);
+  const std::vector<Vector3>& offsets = dyno.player().fireOffsets;
+  ASSERT_EQ(offsets.size(), 2u);
+  ASSERT_EQ(fire.size(), offsets.size());
   const Vector3 bike = dyno.bikeModel().position();
-  EXPECT_EQ(fire[0].pos, bike + Vector3(0.3f, 0.4f, -1.0f));
-  EXPECT_EQ(fire[1].pos, bike + Vector3(-0.3f, 0.4f, -1.0f));
+  for (std::size_t i = 0; i < fire.size(); ++i) EXPECT_EQ(fire[i].pos, bike + offsets[i]) << i;
   for (const auto& request : fire) {
     EXPECT_EQ(request.transform.get(), &dyno.bikeModel());
     EXPECT_EQ(request.timer, 1.0f);
@@ -119,7 +121,7 @@ TEST(DynoRun, EnteringFirstGearWindowShiftsAndRaisesFirePerOffset) {
   EXPECT_NEAR(dyno.object("DynoRoller0").transform().localEulerAngles().x, 34.0f, 0.01f);
   EXPECT_NEAR(std::remainder(dyno.object("DynoRoller1").transform().localEulerAngles().x, 360.0f), -34.0f,
               0.01f);
-  EXPECT_NEAR(dyno.object("BackWheel").transform().localEulerAngles().x, 34.0f, 0.01f);
+  EXPECT_NEAR(dyno.backWheel().localEulerAngles().x, 34.0f, 0.01f);
 
   // Staying in the gear raises nothing more.
   dyno.ClearFxRequests();
@@ -143,7 +145,7 @@ TEST(DynoRun, GearsClimbThroughTheWindowsAndDropToFirstOnlyBelowTheFloor) {
   }
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(dyno.text("GearText").text, "GEAR\n6");
-  EXPECT_EQ(dyno.FxRequests(FXType::ChangeGear).size(), 2u * 5u);
+  EXPECT_EQ(dyno.FxRequests(FXType::ChangeGear).size(), dyno.player().fireOffsets.size() * 5u);
 
   dyno.Release();
   dyno.ClearFxRequests();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "game/world/providers.h"
 #include "tests/support/dyno_scene.h"
 
 namespace redline::testing {
@@ -31,9 +32,8 @@ void ExpectTheScheduleGoesOn(DynoScene& dyno) {
 }
 
 TEST(EngineSound, WithoutAGeneratorNothingHappensAndNothingFails) {
-  DynoSceneOptions options;
-  options.withSoundGenerator = false;
-  DynoScene dyno(options);
+  DynoScene dyno;
+  dyno.object("Player").GetComponent<SoundProvider>()->value.soundController = {};
   log::Capture capture;
   dyno.Frame(10);
   ExpectTheScheduleGoesOn(dyno);

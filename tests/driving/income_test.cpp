@@ -10,6 +10,16 @@ namespace {
 
 using FXType = GlobalManager::FXType;
 
+// The game scene does not set the income per tick yet (the upgrade system
+// that sets it lands later): with its 0 no tick would show in the wallet.
+constexpr int kIncomePerTick = 10;
+
+DynoSceneOptions Earning(int perTick = kIncomePerTick) {
+  DynoSceneOptions options;
+  options.moneyEarning = perTick;
+  return options;
+}
+
 // Frames (counted from the press frame, which is 0) in which an income tick
 // reached the wallet, over `frames` frames of holding.
 std::vector<int> TickFrames(DynoScene& dyno, int frames) {
@@ -25,9 +35,7 @@ std::vector<int> TickFrames(DynoScene& dyno, int frames) {
 }
 
 TEST(Income, FirstTickAfterTheStartDelayThenOneEveryInterval) {
-  DynoSceneOptions options;
-  options.moneyEarning = 7;
-  DynoScene dyno(options);
+  DynoScene dyno(Earning(7));
   dyno.Frame();
   dyno.AddRequest(Ecs::BoostUnlimitedStaminaState{.timer = 30.0f});  // a long run
   const int start = dyno.moneyManager().money;
@@ -46,10 +54,9 @@ TEST(Income, FirstTickAfterTheStartDelayThenOneEveryInterval) {
 }
 
 TEST(Income, EveryTickRaisesAFloatingAmountAtTheBike) {
-  DynoSceneOptions options;
-  options.moneyEarning = 12;
-  options.wheelOffset = {0.0f, 1.5f, 0.25f};
-  DynoScene dyno(options);
+  DynoScene dyno(Earning(12));
+  // An offset of our own instead of the scene's, so the sum below shows it.
+  dyno.playerProvider().wheelOffset = {0.0f, 1.5f, 0.25f};
   dyno.Press();
   dyno.Frame(31);
   const auto amounts = dyno.FxRequests(FXType::AddMoney);
@@ -70,7 +77,7 @@ TEST(Income, PaysTheIncomeOfTheMomentOfTheTick) {
 }
 
 TEST(Income, NoneWhenReleasedBeforeTheFirstTick) {
-  DynoScene dyno;
+  DynoScene dyno(Earning());
   dyno.Frame();
   const int start = dyno.moneyManager().money;
   dyno.Press();
@@ -85,7 +92,7 @@ TEST(Income, NoneWhenReleasedBeforeTheFirstTick) {
 }
 
 TEST(Income, NoneFromARacesEarningState) {
-  DynoScene dyno;
+  DynoScene dyno(Earning());
   dyno.Frame();
   const int start = dyno.moneyManager().money;
   dyno.AddRaceEvent(GlobalManager::RaceState::Driving);

@@ -46,7 +46,8 @@ TEST_F(RaceFixture, BeginResetsTheReadoutsOnce) {
   EXPECT_EQ(dyno.player().currentGear, 0);
   EXPECT_EQ(dyno.text("GearText").text, "GEAR\n1");
   EXPECT_EQ(dyno.text("SpeedText").text, "SPEED\n0mph");
-  EXPECT_EQ(dyno.FxRequests(FXType::ChangeGear).size(), 2u) << "the reset gear raises its fire";
+  EXPECT_EQ(dyno.FxRequests(FXType::ChangeGear).size(), dyno.player().fireOffsets.size())
+      << "the reset gear raises its fire";
 }
 
 TEST_F(RaceFixture, CountdownPlaysTheFiveStepRevAndFeedsItToTheSound) {

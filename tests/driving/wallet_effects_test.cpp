@@ -18,31 +18,24 @@ DynoSceneOptions WithEffects() {
   return options;
 }
 
-std::vector<std::string> FloatingTexts(DynoScene& dyno) {
-  std::vector<std::string> texts;
-  for (const auto& child : dyno.object("FxTarget").children())
-    if (const Text* text = child->GetComponent<Text>()) texts.push_back(text->text);
-  return texts;
-}
-
 TEST(WalletEffects, APrizeShowsItsAmountWithADollarSign) {
   DynoScene dyno(WithEffects());
   dyno.Frame();
   dyno.AddRequest(Ecs::AddMoneyEvent{.count = 1500, .pos = {0.0f, 1.0f, 0.0f}});
   dyno.Frame();
-  EXPECT_EQ(FloatingTexts(dyno), std::vector<std::string>{"$1500"});
+  EXPECT_EQ(dyno.FloatingMoneyTexts(), std::vector<std::string>{"$1500"});
   EXPECT_EQ(dyno.Count<Ecs::FXEvent>(), 0u) << "carried out in the same frame";
 }
 
 TEST(WalletEffects, IncomeTicksUnderTheIncomeBoostShowTheDoubledAmount) {
   DynoSceneOptions options = WithEffects();
-  options.moneyEarning = 30;
+  options.moneyEarning = 30;  // the game scene does not set the income per tick yet
   DynoScene dyno(options);
   dyno.Frame();
   dyno.AddRequest(Ecs::BoostIncomeState{.timer = 30.0f});
   dyno.Press();
   dyno.Frame(31);
-  EXPECT_EQ(FloatingTexts(dyno), std::vector<std::string>{"$60"});
+  EXPECT_EQ(dyno.FloatingMoneyTexts(), std::vector<std::string>{"$60"});
 }
 
 TEST(WalletEffects, CoinsOnePerTwentyReceived) {
@@ -64,13 +57,13 @@ TEST(WalletEffects, AGearChangeLightsTheExhaustAtEveryFirePoint) {
   DynoSceneOptions options = WithEffects();
   options.upgrades[int(GlobalManager::UpgradeType::Stamina)] = 20;
   options.upgrades[int(GlobalManager::UpgradeType::Power)] = 20;
+  options.saved = [] { GlobalManager::SetCurrentBike(2); };  // the chopper: two exhaust tips
   DynoScene dyno(options);
   dyno.stamina().SetValue(0.45f);
   dyno.Press();
   dyno.Frame();
-  int fires = 0;
-  for (const auto& root : dyno.engine().scene().roots()) fires += root->name().starts_with("FireTemplate");
-  EXPECT_EQ(fires, 2);
+  ASSERT_EQ(dyno.player().fireOffsets.size(), 2u);
+  EXPECT_EQ(dyno.RootsNamed("FireTemplate"), 2);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ namespace {
 
 using FXType = GlobalManager::FXType;
 
+// The game scene leaves the upgrade prices and the income per tick at 0 (the
+// upgrade system that sets them lands later); the tests below that need
+// them set their own.
+
 int SavedMoney(const std::filesystem::path& saveFile) {
   // A second connection sees only what was committed, as a restarted game would.
   auto reopened = PreferenceStore::Open(saveFile);
@@ -49,7 +53,7 @@ class PriceLabels : public ::testing::TestWithParam<PriceCase> {};
 TEST_P(PriceLabels, ShowThePriceWhenAffordableElseTheFreeOffer) {
   const PriceCase& c = GetParam();
   DynoSceneOptions options;
-  options.upgradesCurrentCost = {c.price, c.price, c.price, 0, 0, 0};
+  options.upgradesCurrentCost = UpgradeValues{c.price, c.price, c.price, 0, 0, 0};
   DynoScene dyno(options);
   dyno.store().SetInt("MONEY", c.balance + 40);
   dyno.Frame();
@@ -70,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, PriceLabels,
 
 TEST(Wallet, PriceLabelsAreDrawnAtStart) {
   DynoSceneOptions options;
-  options.upgradesCurrentCost = {100, 1000, 200, 0, 0, 0};
+  options.upgradesCurrentCost = UpgradeValues{100, 1000, 200, 0, 0, 0};
   DynoScene dyno(options);
   dyno.store().SetInt("MONEY", 500);
   dyno.Frame();
@@ -80,7 +84,9 @@ TEST(Wallet, PriceLabelsAreDrawnAtStart) {
 }
 
 TEST(Wallet, AZeroRequestOnlyRedraws) {
-  DynoScene dyno;
+  DynoSceneOptions options;
+  options.upgradesCurrentCost = UpgradeValues{100, 150, 200, 0, 0, 0};
+  DynoScene dyno(options);
   dyno.Frame();
   dyno.text("MoneyText").text = "stale";
   dyno.text("StaminaCostText").text = "stale";
@@ -252,7 +258,7 @@ TEST(WalletSave, AnIncomeTickSurvivesTheProcessBeingKilled) {
   if (child == 0) {
     DynoSceneOptions options;
     options.saveFile = saveFile;
-    options.moneyEarning = 25;
+    options.moneyEarning = 25;  // not set by the game scene yet
     DynoScene dyno(options);
     dyno.Press();
     dyno.Frame(31);  // the first tick lands in the last of these frames

@@ -1,5 +1,7 @@
 # The garage in the headless game: idle readouts, a full rev until stamina
-# runs out, and the wallet saved when the finger is lifted.
+# runs out, and the wallet saved when the finger is lifted. The game scene
+# sets no income per tick yet (the upgrade system will), so the wallet stays
+# at the start money through the rev; this changes once the income is set.
 frames 3
 print text SpeedText
 print text GearText

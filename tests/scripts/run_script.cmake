@@ -1,4 +1,7 @@
-# Runs `redline` once for a script test and checks what it did.
+# Runs `redline` once for a script test and checks what it did. The game runs
+# in an empty working directory of its own (DATA_DIR-cwd), so a relative path
+# in a script lands there and never in the source tree; the run must leave
+# that directory empty.
 #   REDLINE          the executable
 #   DATA_DIR         data directory; removed first so every run starts fresh
 #   SCRIPT           script to run (--headless --script SCRIPT --seed 1)
@@ -9,6 +12,8 @@
 #   SAVE_FILE        file copied to DATA_DIR/save.db before the run; it must be
 #                    byte for byte the same afterwards (optional)
 #   EXPECTED_FILES   files that must exist in DATA_DIR afterwards, '|'-separated (optional)
+#   EXPECTED_WORK_FILES  files the run must write into its working directory
+#                    (and nothing else), '|'-separated (optional)
 #   ASSETS_DIR       assets folder for the run (REDLINE_ASSETS; optional)
 #   ENVIRONMENT      NAME=VALUE pairs set for the run, '|'-separated (optional)
 #   REMOTE_CONFIG    file copied to DATA_DIR/remote_config.json before the run (optional)
@@ -21,6 +26,9 @@ if(NOT DEFINED EXPECTED_STATUS)
 endif()
 
 file(REMOVE_RECURSE "${DATA_DIR}")
+set(work_dir "${DATA_DIR}-cwd")
+file(REMOVE_RECURSE "${work_dir}")
+file(MAKE_DIRECTORY "${work_dir}")
 if(SAVE_FILE)
   file(MAKE_DIRECTORY "${DATA_DIR}")
   file(COPY_FILE "${SAVE_FILE}" "${DATA_DIR}/save.db")
@@ -57,9 +65,9 @@ if(ENVIRONMENT)
     set(ENV{${name}} "${value}")
   endforeach()
 endif()
-execute_process(COMMAND "${REDLINE}" ${args}
+execute_process(COMMAND "${REDLINE}" ${args} WORKING_DIRECTORY "${work_dir}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(report "command: ${REDLINE} ${args}\n--- stdout ---\n${out}--- stderr ---\n${err}")
+set(report "command (in ${work_dir}): ${REDLINE} ${args}\n--- stdout ---\n${out}--- stderr ---\n${err}")
 if(WINDOWED AND err MATCHES "no game window")
   message("SKIPPED: no game window")
   return()
@@ -96,11 +104,21 @@ if(SAVE_FILE)
   endif()
 endif()
 
-if(EXPECTED_FILES)
-  string(REPLACE "|" ";" files "${EXPECTED_FILES}")
-  foreach(name IN LISTS files)
-    if(NOT EXISTS "${DATA_DIR}/${name}")
-      message(FATAL_ERROR "${DATA_DIR}/${name} was not created\n${report}")
+# Fails unless every file of the '|'-separated `names` exists in `dir`.
+function(require_files dir names)
+  string(REPLACE "|" ";" names "${names}")
+  foreach(name IN LISTS names)
+    if(NOT EXISTS "${dir}/${name}")
+      message(FATAL_ERROR "${dir}/${name} was not created\n${report}")
     endif()
   endforeach()
+endfunction()
+
+require_files("${DATA_DIR}" "${EXPECTED_FILES}")
+require_files("${work_dir}" "${EXPECTED_WORK_FILES}")
+string(REPLACE "|" ";" work_files "${EXPECTED_WORK_FILES}")
+file(GLOB left_behind RELATIVE "${work_dir}" "${work_dir}/*")
+list(REMOVE_ITEM left_behind ${work_files})
+if(left_behind)
+  message(FATAL_ERROR "the run wrote into its working directory: ${left_behind}\n${report}")
 endif()

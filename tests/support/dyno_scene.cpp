@@ -5,6 +5,7 @@
 
 #include "engine/graphics/engine_sound_generator.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
@@ -16,24 +17,16 @@
 #include "game/driving/earn_money_system.h"
 #include "game/driving/money_manager.h"
 #include "game/driving/player_controller_system.h"
+#include "game/scenes/game_scene.h"
+#include "game/systems/game_systems.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/providers.h"
 
 namespace redline::testing {
 namespace {
 
-template <class... Providers>
-GameObject& EntityObject(Scene& scene, std::string name) {
-  GameObject& object = scene.CreateObject(std::move(name));
-  object.AddComponent<ConvertToEntity>().mode = ConversionMode::ConvertAndInject;
-  (object.AddComponent<Providers>(), ...);
-  return object;
-}
-
-template <class T>
-T& Widget(Scene& scene, GameObject& parent, std::string name) {
-  return scene.CreateObject(std::move(name), &parent).AddComponent<T>();
-}
+// The middle of the default 540x960 screen, where the camera puts the bike.
+constexpr Vector2 kPressPoint{270.0f, 480.0f};
 
 template <class T>
 T& ComponentOn(const Scene& scene, std::string_view name) {
@@ -78,8 +71,12 @@ DynoScene::DynoScene(DynoSceneOptions options)
   installed_.store = PreferenceStore::Open(saveFile_);
   PreferenceStore::Install(installed_.store.get());
   GlobalManager::ResetEvents();
-  engine_.input().SetUiHitTest([this](Vector2) { return pointerOverUi_; });
-  engine_.LoadScene("Dyno", [this](Scene& scene) { Build(scene); });
+  if (options_.saved) options_.saved();
+  if (options_.realUi)
+    EventSystem::Install(engine_);
+  else
+    engine_.input().SetUiHitTest([this](Vector2) { return pointerOverUi_; });
+  engine_.LoadScene("Game", [this](Scene& scene) { Build(scene); });
 }
 
 DynoScene::~DynoScene() {
@@ -87,92 +84,44 @@ DynoScene::~DynoScene() {
 }
 
 void DynoScene::Build(Scene& scene) {
-  GameObject& canvas = scene.CreateObject("Canvas");
-  auto& staminaSlider = Widget<Slider>(scene, canvas, "StaminaSlider");
-  auto& staminaMask = Widget<RectMask2D>(scene, canvas, "StaminaMask");
-  Transform& rpmArrow = scene.CreateObject("RpmArrow", &canvas).transform();
-  auto& rpmFiller = Widget<Image>(scene, canvas, "RpmFiller");
-  rpmFiller.type = Image::Type::Filled;
-  auto& rpmText = Widget<Text>(scene, canvas, "RpmText");
-  auto& speedText = Widget<Text>(scene, canvas, "SpeedText");
-  auto& gearText = Widget<Text>(scene, canvas, "GearText");
-  auto& moneyText = Widget<Text>(scene, canvas, "MoneyText");
-
-  GameObject& garage = scene.CreateObject("Garage");
-  auto& topSpeedText = Widget<TextMesh>(scene, garage, "TopSpeedText");
-  auto& accel0to60 = Widget<TextMesh>(scene, garage, "Accel0to60Text");
-  auto& accel60to120 = Widget<TextMesh>(scene, garage, "Accel60to120Text");
-  GameObject& roller0 = scene.CreateObject("DynoRoller0", &garage);
-  GameObject& roller1 = scene.CreateObject("DynoRoller1", &garage);
-
-  GameObject& player = EntityObject<PlayerTagProvider, TransformProvider, SoundProvider>(scene, "Player");
-  GameObject& bike = player.CreateChild("BikeModel");
-  bike.transform().localPosition = options_.bikePosition;
-  GameObject& backWheel = bike.CreateChild("BackWheel");
-  bike.CreateChild("FrontWheel");
-
-  Ecs::PlayerTag& tag = player.GetComponent<PlayerTagProvider>()->value;
-  tag.moneyEarning = options_.moneyEarning;
-  tag.wheelOffset = options_.wheelOffset;
-  tag.wheels = {backWheel.transform().ref(), bike.transform().GetChild(1).ref()};
-  tag.dynoWheels = {roller0.transform().ref(), roller1.transform().ref()};
-  tag.fireOffsets = options_.fireOffsets;
-  tag.staminaSlider = staminaSlider.ref();
-  tag.staminaMask = staminaMask.ref();
-  tag.rpmArrow = rpmArrow.ref();
-  tag.rpmFiller = rpmFiller.ref();
-  tag.speedText = speedText.ref();
-  tag.gearText = gearText.ref();
-  tag.rpmText = rpmText.ref();
-  tag.topAccelerationText = {accel0to60.ref(), accel60to120.ref()};
-  tag.topSpeedText = topSpeedText.ref();
-  player.GetComponent<TransformProvider>()->value.transform = player.transform().ref();
-  if (options_.withSoundGenerator) {
-    auto& generator = scene.CreateObject("EngineSound").AddComponent<EngineSoundGenerator>();
-    player.GetComponent<SoundProvider>()->value.soundController = generator.ref();
-  }
-
-  GameObject& fxTarget = EntityObject<FXProvider, TransformProvider>(scene, "FxTarget");
-  fxTarget.GetComponent<TransformProvider>()->value.transform = fxTarget.transform().ref();
-  GameObject& templates = scene.CreateObject("FxTemplates");
-  Ecs::FXComponent& fx = fxTarget.GetComponent<FXProvider>()->value;
-  fx.moneyTextFX = Widget<Text>(scene, templates, "MoneyTextTemplate").ref();
-  fx.fireFX = scene.CreateObject("FireTemplate", &templates).ref();
-  fx.sparksFX = scene.CreateObject("SparksTemplate", &templates).ref();
-  fx.moneyCoinFX = scene.CreateObject("CoinTemplate", &templates).ref();
-  fx.uiFxParent = scene.CreateObject("CoinLayer", &canvas).transform().ref();
-
-  moneyManager_ = &scene.CreateObject("MoneyManager").AddComponent<MoneyManager>();
-  GameObject& wallet = EntityObject<MoneyProvider>(scene, "Wallet");
-  wallet.GetComponent<MoneyProvider>()->value = {.moneyManager = moneyManager_->ref(),
-                                                 .moneyText = moneyText.ref()};
-
-  GameObject& upgradesObject = EntityObject<UpgradesProvider>(scene, "Upgrades");
-  Ecs::UpgradesComponent& upgrades = upgradesObject.GetComponent<UpgradesProvider>()->value;
-  for (const char* kind : {"Stamina", "Power", "Income"}) {
-    upgrades.upgradeCostTexts.push_back(Widget<Text>(scene, canvas, std::string(kind) + "CostText").ref());
-    upgrades.upgradeAdImages.push_back(Widget<Image>(scene, canvas, std::string(kind) + "AdImage").ref());
-  }
-  upgrades.upgradeAdSprites = {Sprite{.name = "coin", .size = {}}, Sprite{.name = "rewarded_ad", .size = {}}};
-  upgrades.upgrades = options_.upgrades;
-  upgrades.upgradesCurrentCost = options_.upgradesCurrentCost;
-
-  controller_ = &scene.CreateObject("ECSGameController").AddComponent<ECSGameController>();
-  controller_->gameSettings = options_.settings;
+  BuildGameScene(scene, options_.settings);
+  controller_ = scene.FindComponent<ECSGameController>();
+  moneyManager_ = scene.FindComponent<MoneyManager>();
+  if (controller_ == nullptr || moneyManager_ == nullptr)
+    throw std::logic_error("DynoScene: the game scene lacks its controller or its money manager");
   controller_->makeSystems = options_.makeSystems;
+
+  Ecs::PlayerTag& tag = playerProvider();
+  if (options_.moneyEarning) tag.moneyEarning = *options_.moneyEarning;
+  Ecs::UpgradesComponent& upgrades = ComponentOn<UpgradesProvider>(scene, "Upgrades").value;
+  upgrades.upgrades = options_.upgrades;
+  if (options_.upgradesCurrentCost) upgrades.upgradesCurrentCost = *options_.upgradesCurrentCost;
 }
 
 void DynoScene::Frame(int count) {
   for (int i = 0; i < count; ++i) engine_.Frame(kFrameSeconds);
 }
 
+DynoSceneOptions ShippedGame() {
+  DynoSceneOptions options;
+  options.makeSystems = MakeGameSystems;
+  options.realUi = true;
+  return options;
+}
+
 void DynoScene::Press(bool overUi) {
+  if (overUi && options_.realUi)
+    throw std::logic_error("DynoScene: with the real UI a press goes where the widgets are");
   pointerOverUi_ = overUi;
-  engine_.input().QueuePointerDown({270.0f, 300.0f});
+  engine_.input().QueuePointerDown(kPressPoint);
 }
 
 void DynoScene::Release() {
-  engine_.input().QueuePointerUp({270.0f, 300.0f});
+  engine_.input().QueuePointerUp(kPressPoint);
+}
+
+Ecs::PlayerTag& DynoScene::playerProvider() {
+  return ComponentOn<PlayerTagProvider>(engine_.scene(), "Player").value;
 }
 
 GameObject& DynoScene::object(std::string_view name) {
@@ -221,7 +170,10 @@ Image& DynoScene::image(std::string_view name) {
   return ComponentOn<Image>(engine_.scene(), name);
 }
 Transform& DynoScene::bikeModel() {
-  return object("BikeModel").transform();
+  return object("Player").transform().GetChild(0);
+}
+Transform& DynoScene::backWheel() {
+  return bikeModel().GetChild(0);
 }
 EngineSoundGenerator* DynoScene::sound() {
   GameObject* found = engine_.scene().Find("EngineSound");
@@ -245,6 +197,19 @@ std::vector<Ecs::FXEvent> DynoScene::FxRequests(GlobalManager::FXType type) {
 
 void DynoScene::ClearFxRequests() {
   for (auto entry : world().Filter<Ecs::FXEvent>()) world().DestroyEntity(entry);
+}
+
+std::vector<std::string> DynoScene::FloatingMoneyTexts() {
+  std::vector<std::string> texts;
+  for (const auto& child : object("FxTarget").children())
+    if (const Text* text = child->GetComponent<Text>()) texts.push_back(text->text);
+  return texts;
+}
+
+int DynoScene::RootsNamed(std::string_view prefix) {
+  int count = 0;
+  for (const auto& root : engine_.scene().roots()) count += root->name().starts_with(prefix);
+  return count;
 }
 
 }  // namespace redline::testing

@@ -1,27 +1,34 @@
 #pragma once
-// A small garage for tests: the player bike on the dyno with every widget the
-// driving systems write, the wallet, the upgrade panel, an effect target and
-// the real ECSGameController, built from the real providers and conversion
-// markers. The world starts in the first Frame(), so a test can change the
-// store, the options' objects or a provider value (object("FxTarget")...)
-// after construction and before that frame.
+// The game scene for tests: BuildGameScene itself (the garage set, the saved
+// bike on the dyno, the garage UI, the wallet, the upgrade prices and the
+// effect templates, built and wired by the game's own builders) with the
+// shipped settings, running a chosen list of systems (the dyno's by
+// default). Nothing in it is made by hand, so a test sees what the player
+// gets: whatever the game scene leaves unset is unset here too (today the
+// income per tick and the upgrade prices are 0). A test that needs such a
+// value sets it through the options, visibly.
 //
-// Objects (names are stable, for object()):
-//   "Player"        PlayerTag + Transform + Sound providers; child 0 is
-//                   "BikeModel" with children "BackWheel" and "FrontWheel"
+// The world starts in the first Frame(), so a test can change the store, a
+// scene object or a provider value (playerProvider()...) after construction
+// and before that frame. The bike on the dyno is read from the save while
+// the scene is built, in the constructor: options.saved writes it first.
+//
+// Objects by their names in the game scene (for object()):
+//   "Player"        the mount: PlayerTag + Transform + Sound providers; child 0
+//                   is the bike model ("BikeModel"), whose children 0 and 1 are
+//                   the back and front wheel
 //   "DynoRoller0", "DynoRoller1"   the dyno's rollers
-//   "EngineSound"   the EngineSoundGenerator (unless withSoundGenerator is off)
+//   "EngineSound"   the EngineSoundGenerator
 //   UI: "StaminaSlider", "StaminaMask", "RpmArrow", "RpmFiller", "RpmText",
 //       "SpeedText", "GearText", "MoneyText", "StaminaCostText",
 //       "PowerCostText", "IncomeCostText", "StaminaAdImage", "PowerAdImage",
-//       "IncomeAdImage"
+//       "IncomeAdImage", "CoinLayer"
 //   3D: "TopSpeedText", "Accel0to60Text", "Accel60to120Text"
-//   "Wallet"        MoneyProvider, with the MoneyManager on "MoneyManager"
-//   "Upgrades"      UpgradesProvider (upgrades and prices from the options)
-//   "FxTarget"      FXProvider + TransformProvider; its templates live under
-//                   "FxTemplates": "MoneyTextTemplate" (a Text), "FireTemplate",
-//                   "SparksTemplate", "CoinTemplate"; coins fly in "CoinLayer"
-//                   (no audio source or clip: set them for Sparks)
+//   "Wallet"        MoneyProvider; the MoneyManager is on "MoneyManager"
+//   "Upgrades"      UpgradesProvider
+//   "FxTarget"      FXProvider + TransformProvider; the templates live under
+//                   "FxTemplates": "MoneyTextTemplate", "FireTemplate",
+//                   "SparksTemplate", "CoinTemplate"
 //   "ECSGameController"
 //
 // Link redline_dyno_scene (plus the libraries of whatever systems the test
@@ -33,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +55,7 @@
 #include "game/world/components.h"
 #include "game/world/event_components.h"
 #include "game/world/game_settings.h"
+#include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
 #include "game/world/system_schedule.h"
 #include "tests/support/temp_store.h"
@@ -60,23 +69,35 @@ namespace redline::testing {
 // The dyno's systems (throttle, income, dyno model, wallet, sound, boosts).
 std::vector<ScheduledSystem> DrivingSystems();
 
+using UpgradeValues = std::array<int, GameSettings::kUpgradeTypeCount>;
+
 struct DynoSceneOptions {
   // The systems the controller runs; it sorts them into the schedule.
   std::function<std::vector<ScheduledSystem>()> makeSystems = DrivingSystems;
-  GameSettings settings{};
-  std::array<int, GameSettings::kUpgradeTypeCount> upgrades{};
-  // Prices shown by the three upgrade buttons (and the silent ones, unused).
-  std::array<int, GameSettings::kUpgradeTypeCount> upgradesCurrentCost{100, 150, 200, 0, 0, 0};
-  int moneyEarning = 10;
-  Vector3 bikePosition{0.0f, 0.5f, 0.0f};
-  Vector3 wheelOffset{0.0f, 1.0f, 0.0f};
-  std::vector<Vector3> fireOffsets{{0.3f, 0.4f, -1.0f}, {-0.3f, 0.4f, -1.0f}};
-  bool withSoundGenerator = true;
+  // The designer's values the game ships with.
+  GameSettings settings = LoadGameSettingsAsset();
+  // The bike's upgrade levels; the game scene starts them all at 0.
+  UpgradeValues upgrades{};
+  // Set by the upgrade system, which the game does not have yet: the game
+  // scene leaves the income per tick and the prices at 0. Unset here, they
+  // stay as the game scene built them.
+  std::optional<int> moneyEarning;
+  std::optional<UpgradeValues> upgradesCurrentCost;
+  // Progress written to the save before the game scene is built (it reads
+  // the bike to put on the dyno then), e.g. GlobalManager::SetCurrentBike.
+  std::function<void()> saved;
+  // Presses hit the garage's own widgets (the UI's EventSystem), as in the
+  // game, instead of landing over the UI only when Press() says so.
+  bool realUi = false;
   std::uint64_t seed = 1;
   // Empty: a fresh save of the fixture's own. Otherwise this save file is
   // opened and installed (a forked child writing where its parent reads).
   std::filesystem::path saveFile;
 };
+
+// The game as it ships: every game system, the garage's own UI deciding what
+// a press hits, nothing set by the test.
+DynoSceneOptions ShippedGame();
 
 class DynoScene {
  public:
@@ -88,7 +109,8 @@ class DynoScene {
   DynoScene& operator=(const DynoScene&) = delete;
 
   void Frame(int count = 1);
-  // Pointer down (over the UI or empty screen) / up, applied in the next frame.
+  // Pointer down (over the UI or empty screen) / up, applied in the next
+  // frame. With realUi the press lands on the bike, over no widget.
   void Press(bool overUi = false);
   void Release();
 
@@ -97,6 +119,8 @@ class DynoScene {
   const std::filesystem::path& saveFile() { return saveFile_; }
   GameObject& object(std::string_view name);
   ECSGameController& controller() { return *controller_; }
+  // What becomes the player's PlayerTag in the first frame (change it before).
+  Ecs::PlayerTag& playerProvider();
   // The world and the persistent components: valid from the first frame on.
   EcsWorld& world();
   Ecs::PlayerTag& player();
@@ -111,6 +135,7 @@ class DynoScene {
   TextMesh& textMesh(std::string_view name);
   Image& image(std::string_view name);
   Transform& bikeModel();
+  Transform& backWheel();
   EngineSoundGenerator* sound();
 
   // A new entity carrying `value` alone, as a button or callback makes one.
@@ -130,6 +155,11 @@ class DynoScene {
   }
   std::vector<Ecs::FXEvent> FxRequests(GlobalManager::FXType type);
   void ClearFxRequests();
+  // What the effect system made of them: the texts of the floating money
+  // amounts (under "FxTarget"), and the number of copies at the scene's root
+  // whose names start with `prefix` ("FireTemplate": exhaust flames).
+  std::vector<std::string> FloatingMoneyTexts();
+  int RootsNamed(std::string_view prefix);
 
  private:
   void Build(Scene& scene);

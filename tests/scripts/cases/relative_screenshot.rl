@@ -1,0 +1,3 @@
+# A screenshot path relative to the working directory of the run.
+frames 1
+screenshot shot.png
