@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "game/scenes/garage_palette.h"
 #include "game/scenes/scene_shapes.h"
 #include "game/world/global_manager.h"
 
@@ -144,23 +145,7 @@ constexpr BikeDesign kDesigns[GameSettings::kBikeCount] = {
      9},
 };
 
-// The race's six enemy paints, the same for every bike.
-constexpr Color kEnemyPaints[6] = {
-    {0.80f, 0.10f, 0.10f, 1.0f}, {0.12f, 0.32f, 0.85f, 1.0f}, {0.10f, 0.62f, 0.25f, 1.0f},
-    {0.95f, 0.80f, 0.10f, 1.0f}, {0.92f, 0.92f, 0.90f, 1.0f}, {0.12f, 0.12f, 0.14f, 1.0f},
-};
-
-// The looks that never change.
-struct FixedLooks {
-  Material rust = Paint("Rust", {0.47f, 0.32f, 0.22f, 1.0f}, 0.08f, Pattern::Rust, 6.0f);
-  Material rubber = Paint("TyreRubber", {0.06f, 0.06f, 0.07f, 1.0f}, 0.12f);
-  Material darkMetal = Paint("DarkMetal", {0.20f, 0.20f, 0.22f, 1.0f}, 0.45f);
-  Material polished = Paint("Polished", {0.75f, 0.75f, 0.78f, 1.0f}, 0.9f, Pattern::Chrome, 2.0f);
-  Material spring = Paint("ShockSpring", {0.95f, 0.35f, 0.08f, 1.0f}, 0.6f);
-  Material lens = Glow("HeadlightLens", {1.0f, 0.95f, 0.75f, 1.0f});
-  Material tailLight = Glow("TailLight", {1.0f, 0.12f, 0.08f, 1.0f});
-  Material screen = Paint("Windscreen", {0.25f, 0.32f, 0.38f, 1.0f}, 1.0f);
-};
+using FixedLooks = palette::Materials;
 
 // Builds one bike model; heights are given above the ground and turned into
 // model units here.
@@ -205,7 +190,7 @@ class BikeBuilder {
     const Vector3 centre = At(0.0f, radius, z);
     const float rim = 1.04f * radius;  // the tyre's inner edge is at half its outer radius
     GameObject& wheel = Part(type, PrimitiveMesh::Sphere, {centre, {}, {0.08f, rim, rim}});
-    Decor(wheel, "Tyre", PrimitiveMesh::Torus, looks_.rubber,
+    Decor(wheel, "Tyre", PrimitiveMesh::Torus, looks_.tyreRubber,
           {centre, {0.0f, 0.0f, 90.0f}, {2.0f * radius, width / 0.25f, 2.0f * radius}});
     for (float angle : {0.0f, 90.0f})
       Decor(wheel, angle == 0.0f ? "SpokeA" : "SpokeB", PrimitiveMesh::Box, looks_.darkMetal,
@@ -367,7 +352,7 @@ class BikeBuilder {
                                 {bar, {0.0f, 0.0f, 90.0f}, {0.035f, d_.barWidth, 0.035f}});
     for (float side : {-1.0f, 1.0f})
       Decor(
-          steering, side < 0.0f ? "GripLeft" : "GripRight", PrimitiveMesh::Cylinder, looks_.rubber,
+          steering, side < 0.0f ? "GripLeft" : "GripRight", PrimitiveMesh::Cylinder, looks_.tyreRubber,
           {bar + Vector3(side * 0.5f * d_.barWidth, 0.0f, 0.0f), {0.0f, 0.0f, 90.0f}, {0.05f, 0.12f, 0.05f}});
     if (d_.style == Style::Chopper)  // ape hangers: tall risers up to the bar
       for (float side : {-1.0f, 1.0f})
@@ -387,7 +372,7 @@ class BikeBuilder {
                             {mid + Vector3(-0.08f, 0.0f, 0.0f), {-d_.forkRakeDegrees, 0.0f, 0.0f}, legSize});
     Decor(fork, "ForkRight", PrimitiveMesh::Cylinder, looks_.polished,
           {mid + Vector3(0.08f, 0.0f, 0.0f), {-d_.forkRakeDegrees, 0.0f, 0.0f}, legSize});
-    Decor(fork, "RearShock", PrimitiveMesh::Cylinder, looks_.spring,
+    Decor(fork, "RearShock", PrimitiveMesh::Cylinder, looks_.shockSpring,
           {At(-0.1f, 0.56f, BackZ() + 0.36f), {-25.0f, 0.0f, 0.0f}, {0.06f, 0.32f, 0.06f}});
   }
 
@@ -406,7 +391,7 @@ class BikeBuilder {
         GameObject& fairing =
             Part(PartType::Front, PrimitiveMesh::Sphere,
                  {head + Vector3(0.0f, -0.06f, 0.14f), {10.0f, 0.0f, 0.0f}, {0.34f, 0.30f, 0.42f}});
-        Decor(fairing, "Windscreen", PrimitiveMesh::Box, looks_.screen,
+        Decor(fairing, "Windscreen", PrimitiveMesh::Box, looks_.windscreen,
               {head + Vector3(0.0f, 0.10f, 0.08f), {-40.0f, 0.0f, 0.0f}, {0.26f, 0.20f, 0.02f}});
         Lens(fairing, head + Vector3(0.0f, -0.08f, 0.34f), 0.12f);
         break;
@@ -416,7 +401,7 @@ class BikeBuilder {
         GameObject& nose =
             Part(PartType::Front, PrimitiveMesh::Cone,
                  {head + Vector3(0.0f, -0.06f, 0.22f), {90.0f, 0.0f, 0.0f}, {0.34f, 0.52f, 0.30f}});
-        Decor(nose, "Windscreen", PrimitiveMesh::Box, looks_.screen,
+        Decor(nose, "Windscreen", PrimitiveMesh::Box, looks_.windscreen,
               {head + Vector3(0.0f, 0.10f, 0.06f), {-50.0f, 0.0f, 0.0f}, {0.24f, 0.22f, 0.02f}});
         for (float x : {-0.07f, 0.07f}) Lens(nose, head + Vector3(x, -0.06f, 0.30f), 0.07f);
         break;
@@ -439,7 +424,7 @@ class BikeBuilder {
                                 {head + Vector3(0.0f, -0.08f, 0.12f), {}, {0.22f, 0.22f, 0.20f}});
         Lens(lamp, head + Vector3(0.0f, -0.08f, 0.22f), 0.16f);
         if (d_.style == Style::CafeRacer)
-          Decor(lamp, "FlyScreen", PrimitiveMesh::Box, looks_.screen,
+          Decor(lamp, "FlyScreen", PrimitiveMesh::Box, looks_.windscreen,
                 {head + Vector3(0.0f, 0.08f, 0.12f), {-30.0f, 0.0f, 0.0f}, {0.20f, 0.14f, 0.02f}});
         if (d_.style == Style::Chopper)
           Decor(lamp, "Fender", PrimitiveMesh::Box, looks_.polished,
@@ -450,7 +435,7 @@ class BikeBuilder {
   }
   // A lit disc facing forward (+z).
   void Lens(GameObject& part, Vector3 centre, float diameter) {
-    Decor(part, "Headlight", PrimitiveMesh::Cylinder, looks_.lens,
+    Decor(part, "Headlight", PrimitiveMesh::Cylinder, looks_.headlightLens,
           {centre, {90.0f, 0.0f, 0.0f}, {diameter, 0.02f, diameter}});
   }
 
@@ -468,7 +453,7 @@ std::shared_ptr<const Material> Shared(Material material) {
 std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene) {
   GameObject& root = scene.CreateObject("BikeTemplates");
   root.SetActive(false);
-  const FixedLooks looks;
+  const FixedLooks& looks = palette::GarageMaterials();
   std::vector<Ref<Bike>> bikes;
   for (const BikeDesign& design : kDesigns) {
     GameObject& model = root.CreateChild(design.name);
@@ -478,12 +463,11 @@ std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene) {
     bike.garageOffsetZ = kDynoCradleZ + 0.5f * design.wheelbase;
     bike.raceOffsetZ = 0.0f;
     const std::string name = design.name;
-    bike.colorMaterials.push_back(
-        design.fittedChrome ? Shared(Paint(name + "Fitted", design.fittedColor, 1.0f, Pattern::Chrome, 3.0f))
-                            : Shared(Paint(name + "Fitted", design.fittedColor, 0.9f)));
-    for (int i = 0; i < 6; ++i)
+    bike.colorMaterials.push_back(Shared(palette::FittedPaint(
+        name + "Fitted", design.fittedColor, design.fittedChrome ? palette::Finish::Chrome : palette::Finish::Paint)));
+    for (std::size_t i = 0; i < palette::kEnemyPaints.size(); ++i)
       bike.colorMaterials.push_back(
-          Shared(Paint(name + "Enemy" + std::to_string(i + 1), kEnemyPaints[i], 0.85f)));
+          Shared(palette::EnemyPaint(name + "Enemy" + std::to_string(i + 1), palette::kEnemyPaints[i])));
     for (int button = 0; button < Bike::kTuningButtonCount; ++button)
       bike.tuningAvailability[static_cast<std::size_t>(button)] = button < design.offeredParts;
     bikes.push_back(bike.ref());

@@ -5,9 +5,8 @@
 #include "engine/graphics/audio_clip.h"
 #include "engine/graphics/audio_source.h"
 #include "engine/graphics/particle_system.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "game/scenes/garage_ui.h"
+#include "engine/ui/ui_builder.h"
+#include "game/scenes/garage_palette.h"
 
 namespace redline {
 namespace {
@@ -29,10 +28,8 @@ void BuildEffectTemplates(Scene& scene, GameObject& fxTarget, Transform& coinLay
   GameObject& templates = scene.CreateObject("FxTemplates");
   templates.SetActive(false);
 
-  Text& money = Label(templates, "MoneyTextTemplate", {0.0f, 0.0f}, {}, {320.0f, 90.0f});
-  money.fontSize = 64;
-  money.color = {0.32f, 1.0f, 0.38f, 1.0f};
-  money.alignment = TextAnchor::MiddleCenter;
+  Text& money = ui::AddLabel(templates, "MoneyTextTemplate", ui::Centred({}, {320.0f, 90.0f}), "",
+                             {.fontSize = 64, .color = palette::kMoneyGreen});
   fx.moneyTextFX = money.ref();
 
   // A short burst out of the exhaust, backwards and a little up: hot orange
@@ -64,13 +61,8 @@ void BuildEffectTemplates(Scene& scene, GameObject& fxTarget, Transform& coinLay
   sparks.gravity = 9.0f;
   fx.sparksFX = sparks.gameObject().ref();
 
-  GameObject& coin = templates.CreateChild("CoinTemplate");
-  coin.AddComponent<RectTransform>().sizeDelta = {64.0f, 64.0f};
-  auto& coinImage = coin.AddComponent<Image>();
-  coinImage.sprite = Sprite{.name = "coin", .size = {}};
-  // Flying coins must not swallow the presses that rev the bike.
-  coinImage.raycastTarget = false;
-  fx.moneyCoinFX = coin.ref();
+  // Flying coins must not swallow the presses that rev the bike: pictures let them through.
+  fx.moneyCoinFX = ui::AddPicture(templates, "CoinTemplate", ui::Centred({}, {64.0f, 64.0f}), "coin").gameObject().ref();
 
   fx.uiFxParent = coinLayer.ref();
   fx.audioSource = fxTarget.AddComponent<AudioSource>().ref();
