@@ -23,14 +23,16 @@ constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // The stand-in advert: a poster for the game's own upgrade, tapped through
 // like a real creative.
 Button& AdvertBody(GameObject& overlay) {
-  Button& body = ui::AddButton(overlay, "AdBody", Centred({0.0f, -40.0f}, {900.0f, 1180.0f}), "panel", kAdRed);
+  Button& body =
+      ui::AddButton(overlay, "AdBody", Centred({0.0f, -40.0f}, {900.0f, 1180.0f}), "panel", kAdRed);
   ui::AddPicture(body, "AdBodyGlow", Centred({0.0f, 250.0f}, {520.0f, 520.0f}), "circle", kAdGlow);
   ui::AddPicture(body, "AdBodyStar", Centred({0.0f, 250.0f}, {300.0f, 300.0f}), "star", kAdGold);
   ui::AddPicture(body, "AdBodyStripe", Centred({0.0f, -40.0f}, {760.0f, 28.0f}), "bar", kAdGold);
-  ui::AddLabel(body, "AdBodyText", Centred({0.0f, -200.0f}, {820.0f, 220.0f}), "REDLINE PRO\ntap to learn more",
-               {.fontSize = 72});
+  ui::AddLabel(body, "AdBodyText", Centred({0.0f, -200.0f}, {820.0f, 220.0f}),
+               "REDLINE PRO\ntap to learn more", {.fontSize = 72});
   ui::AddPicture(body, "AdBodyCta", Centred({0.0f, -430.0f}, {520.0f, 130.0f}), "button", kAdGreen);
-  ui::AddLabel(body, "AdBodyCtaText", Centred({0.0f, -425.0f}, {500.0f, 110.0f}), "INSTALL", {.fontSize = 56});
+  ui::AddLabel(body, "AdBodyCtaText", Centred({0.0f, -425.0f}, {500.0f, 110.0f}), "INSTALL",
+               {.fontSize = 56});
   return body;
 }
 
@@ -43,8 +45,10 @@ AdOverlayPresenter& BuildAdOverlay(Scene& scene, toolkit::local::LocalAdNetwork&
   AdOverlayParts parts;
   // The banner first: a full-screen advert covers it. A strip along the
   // bottom edge, as wide as the screen.
-  const ui::Place bannerStrip{
-      .anchorMin = ui::kBottomLeft, .anchorMax = ui::kBottomRight, .pivot = ui::kBottom, .size = {0.0f, 150.0f}};
+  const ui::Place bannerStrip{.anchorMin = ui::kBottomLeft,
+                              .anchorMax = ui::kBottomRight,
+                              .pivot = ui::kBottom,
+                              .size = {0.0f, 150.0f}};
   Image& banner = ui::AddPicture(root, "AdBanner", bannerStrip, "", kBlack, Pointer::Catch);
   parts.banner = banner.gameObject().ref();
   parts.bannerRect = banner.gameObject().GetComponent<RectTransform>()->ref();
@@ -55,19 +59,18 @@ AdOverlayPresenter& BuildAdOverlay(Scene& scene, toolkit::local::LocalAdNetwork&
   Image& backdrop = ui::AddPicture(root, "AdOverlay", ui::Filling(), "", kBackdrop, Pointer::Catch);
   GameObject& overlay = backdrop.gameObject();
   parts.overlay = overlay.ref();
-  parts.title =
-      ui::AddLabel(overlay, "AdTitleText", ui::Pinned(ui::kTop, {0.0f, -150.0f}, {700.0f, 100.0f}), "Advert",
-                   {.fontSize = 64})
-          .ref();
-  parts.source = ui::AddLabel(overlay, "AdUnitText", ui::Pinned(ui::kTop, {0.0f, -240.0f}, {900.0f, 60.0f}), "",
-                              {.fontSize = 32, .color = kGrey})
+  parts.title = ui::AddLabel(overlay, "AdTitleText", ui::Pinned(ui::kTop, {0.0f, -150.0f}, {700.0f, 100.0f}),
+                             "Advert", {.fontSize = 64})
+                    .ref();
+  parts.source = ui::AddLabel(overlay, "AdUnitText", ui::Pinned(ui::kTop, {0.0f, -240.0f}, {900.0f, 60.0f}),
+                              "", {.fontSize = 32, .color = kGrey})
                      .ref();
   Button& body = AdvertBody(overlay);
-  parts.countdown = ui::AddLabel(overlay, "AdCountdownText", ui::Pinned(ui::kTop, {0.0f, -330.0f}, {900.0f, 80.0f}),
-                                 "", {.fontSize = 56})
+  parts.countdown = ui::AddLabel(overlay, "AdCountdownText",
+                                 ui::Pinned(ui::kTop, {0.0f, -330.0f}, {900.0f, 80.0f}), "", {.fontSize = 56})
                         .ref();
-  Button& close =
-      ui::AddButton(overlay, "AdCloseButton", ui::Pinned(ui::kTopRight, {-110.0f, -150.0f}, {130.0f, 130.0f}), "circle");
+  Button& close = ui::AddButton(overlay, "AdCloseButton",
+                                ui::Pinned(ui::kTopRight, {-110.0f, -150.0f}, {130.0f, 130.0f}), "circle");
   parts.closeButton = close.ref();
   parts.closeImage = close.gameObject().GetComponent<Image>()->ref();
   parts.closeLabel = ui::AddLabel(close, "AdCloseLabel", ui::Filling(), "X", {.fontSize = 64}).ref();

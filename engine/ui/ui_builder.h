@@ -5,7 +5,8 @@
 //   ui::AddPicture(canvas, "Panel", ui::Centred({0, 447}, {480, 110}), "panel", kPanel);
 //   Text& money = ui::AddLabel(canvas, "MoneyText", ui::Centred({142, 447}, {360, 90}), "0",
 //                              {.fontSize = 60, .color = kGold});
-//   Button& buy = ui::AddButton(canvas, "BuyButton", ui::Pinned(ui::kBottom, {0, 200}, {400, 120}), "button");
+//   Button& buy = ui::AddButton(canvas, "BuyButton", ui::Pinned(ui::kBottom, {0, 200}, {400, 120}),
+//   "button");
 //
 // One set of defaults: positions and sizes are in canvas units (the 1080x1920
 // reference screen on a default canvas); labels are centred in their box;
@@ -62,7 +63,11 @@ constexpr Place Pinned(Vector2 anchor, Vector2 offset, Vector2 size) {
 }
 // `size` with its bottom-left corner `offset` away from the parent's bottom-left corner.
 constexpr Place Cornered(Vector2 offset, Vector2 size) {
-  return {.anchorMin = kBottomLeft, .anchorMax = kBottomLeft, .pivot = kBottomLeft, .position = offset, .size = size};
+  return {.anchorMin = kBottomLeft,
+          .anchorMax = kBottomLeft,
+          .pivot = kBottomLeft,
+          .position = offset,
+          .size = size};
 }
 // Stretched over the whole parent.
 constexpr Place Filling() {
@@ -115,14 +120,15 @@ GameObject& AddCanvas(Scene& scene, std::string name, CanvasSpec spec = {});
 GameObject& AddRect(Parent parent, std::string name, const Place& place);
 
 // A sprite (drawn procedurally by name; empty for a plain fill) tinted `color`.
-Image& AddPicture(Parent parent, std::string name, const Place& place, std::string sprite, Color color = kWhite,
-                  Pointer pointer = Pointer::PassThrough);
+Image& AddPicture(Parent parent, std::string name, const Place& place, std::string sprite,
+                  Color color = kWhite, Pointer pointer = Pointer::PassThrough);
 
 Text& AddLabel(Parent parent, std::string name, const Place& place, std::string text, LabelStyle style = {},
                Pointer pointer = Pointer::PassThrough);
 
 // A picture that clicks: it catches the pointer. Its picture is the object's Image.
-Button& AddButton(Parent parent, std::string name, const Place& place, std::string sprite, Color color = kWhite);
+Button& AddButton(Parent parent, std::string name, const Place& place, std::string sprite,
+                  Color color = kWhite);
 
 // Clips what is drawn under it, and where the pointer hits, to its
 // rectangle shrunk by `padding` (left, bottom, right, top).

@@ -323,10 +323,11 @@ std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene, const BikeDesigns& desig
     BikeBuilder(model, design, looks).Build(bike);
     bike.garageOffsetZ = design.garageOffsetZ;
     bike.raceOffsetZ = design.raceOffsetZ;
-    bike.colorMaterials.push_back(Shared(palette::FittedPaint(design.name + "Fitted", design.fittedColor, design.fittedFinish)));
+    bike.colorMaterials.push_back(
+        Shared(palette::FittedPaint(design.name + "Fitted", design.fittedColor, design.fittedFinish)));
     for (std::size_t i = 0; i < palette::kEnemyPaints.size(); ++i)
-      bike.colorMaterials.push_back(
-          Shared(palette::EnemyPaint(design.name + "Enemy" + std::to_string(i + 1), palette::kEnemyPaints[i])));
+      bike.colorMaterials.push_back(Shared(
+          palette::EnemyPaint(design.name + "Enemy" + std::to_string(i + 1), palette::kEnemyPaints[i])));
     bike.tuningAvailability.assign(design.offeredParts.begin(), design.offeredParts.end());
     bikes.push_back(bike.ref());
   }

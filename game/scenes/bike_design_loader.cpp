@@ -36,10 +36,10 @@ constexpr std::pair<std::string_view, palette::Finish> kFinishes[] = {
 };
 
 constexpr std::string_view kFields[] = {
-    "name",          "style",         "wheelbase",  "frontRadius", "backTyreWidth", "frontTyreWidth",
-    "forkRakeDegrees", "seatHeight",  "seatLength", "seatZ",       "tankSize",      "tankZ",
-    "barWidth",      "barHeight",     "fittedColor", "fittedFinish", "offeredParts", "fireOffsets",
-    "garageOffsetZ", "raceOffsetZ",
+    "name",           "style",           "wheelbase",   "frontRadius",   "backTyreWidth",
+    "frontTyreWidth", "forkRakeDegrees", "seatHeight",  "seatLength",    "seatZ",
+    "tankSize",       "tankZ",           "barWidth",    "barHeight",     "fittedColor",
+    "fittedFinish",   "offeredParts",    "fireOffsets", "garageOffsetZ", "raceOffsetZ",
 };
 
 std::string KindOf(const Json& value) {
@@ -92,7 +92,8 @@ class BikeReader {
     d.frontTyreWidth = Positive("frontTyreWidth");
     d.forkRakeDegrees = Number("forkRakeDegrees");
     if (d.forkRakeDegrees < 0.0f || d.forkRakeDegrees >= kMaxForkRakeDegrees)
-      Fail("forkRakeDegrees", fmt::format("is {}, must be from 0 up to {}", d.forkRakeDegrees, kMaxForkRakeDegrees));
+      Fail("forkRakeDegrees",
+           fmt::format("is {}, must be from 0 up to {}", d.forkRakeDegrees, kMaxForkRakeDegrees));
     d.seatHeight = Positive("seatHeight");
     d.seatLength = Positive("seatLength");
     d.seatZ = Number("seatZ");
@@ -110,8 +111,9 @@ class BikeReader {
     // The back axle sits half a wheelbase behind the model's origin.
     const float onRollers = kDynoCradleZ + 0.5f * d.wheelbase;
     if (std::abs(d.garageOffsetZ - onRollers) > kCradleTolerance)
-      Fail("garageOffsetZ", fmt::format("is {}; with a wheelbase of {} the back wheel sits on the dyno's rollers at {:.4g}",
-                                        d.garageOffsetZ, d.wheelbase, onRollers));
+      Fail("garageOffsetZ",
+           fmt::format("is {}; with a wheelbase of {} the back wheel sits on the dyno's rollers at {:.4g}",
+                       d.garageOffsetZ, d.wheelbase, onRollers));
     d.raceOffsetZ = Number("raceOffsetZ");
     return d;
   }
@@ -150,7 +152,8 @@ class BikeReader {
       Fail(field, fmt::format("must be a list of {} numbers, found {}{}", count, KindOf(value),
                               value.is_array() ? fmt::format(" of {}", value.size()) : ""));
     std::vector<float> numbers;
-    for (std::size_t i = 0; i < count; ++i) numbers.push_back(Number(fmt::format("{}[{}]", field, i), value[i]));
+    for (std::size_t i = 0; i < count; ++i)
+      numbers.push_back(Number(fmt::format("{}[{}]", field, i), value[i]));
     return numbers;
   }
 
@@ -162,7 +165,8 @@ class BikeReader {
   Color Colour(std::string_view field) const {
     const std::vector<float> rgba = Numbers(field, At(field), 4);
     for (float channel : rgba)
-      if (channel < 0.0f || channel > 1.0f) Fail(field, fmt::format("has {}, every channel must be from 0 to 1", channel));
+      if (channel < 0.0f || channel > 1.0f)
+        Fail(field, fmt::format("has {}, every channel must be from 0 to 1", channel));
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
   }
 
@@ -204,7 +208,8 @@ class BikeReader {
                               tips == 1 ? "" : "s", Text("style"), KindOf(value),
                               value.is_array() ? fmt::format(" of {}", value.size()) : ""));
     std::vector<Vector3> offsets;
-    for (std::size_t i = 0; i < tips; ++i) offsets.push_back(Point(fmt::format("{}[{}]", field, i), value[i]));
+    for (std::size_t i = 0; i < tips; ++i)
+      offsets.push_back(Point(fmt::format("{}[{}]", field, i), value[i]));
     return offsets;
   }
 
@@ -240,7 +245,8 @@ BikeDesigns LoadBikeDesigns(std::string_view jsonText, std::string_view sourceNa
   if (!root.is_object() || !root.contains("bikes"))
     Fail(sourceName, "must be an object with the list \"bikes\"");
   for (const auto& item : root.items())
-    if (item.key() != "bikes") Fail(sourceName, fmt::format("\"{}\" is not a field of the catalogue", item.key()));
+    if (item.key() != "bikes")
+      Fail(sourceName, fmt::format("\"{}\" is not a field of the catalogue", item.key()));
   const Json& bikes = root["bikes"];
   if (!bikes.is_array()) Fail(sourceName, fmt::format("bikes must be a list, found {}", KindOf(bikes)));
 
@@ -249,7 +255,8 @@ BikeDesigns LoadBikeDesigns(std::string_view jsonText, std::string_view sourceNa
   for (std::size_t number = 0; number < bikes.size(); ++number) {
     BikeReader reader(sourceName, number, bikes[number]);
     designs.push_back(reader.Read());
-    if (!names.insert(designs.back().name).second) reader.Fail("name", "is already the name of an earlier bike");
+    if (!names.insert(designs.back().name).second)
+      reader.Fail("name", "is already the name of an earlier bike");
   }
   if (designs.size() != std::size_t(GameSettings::kBikeCount))
     Fail(sourceName, fmt::format("bikes has {} entries, needs {} (the settings give every bike its prices)",
@@ -260,7 +267,9 @@ BikeDesigns LoadBikeDesigns(std::string_view jsonText, std::string_view sourceNa
 BikeDesigns LoadBikeDesignsAsset() {
   std::string error;
   const auto text = resources::LoadText(kBikeCatalogueAsset, &error);
-  if (!text) throw BikeCatalogueError(fmt::format("cannot read the bike catalogue {}: {}", kBikeCatalogueAsset, error));
+  if (!text)
+    throw BikeCatalogueError(
+        fmt::format("cannot read the bike catalogue {}: {}", kBikeCatalogueAsset, error));
   return LoadBikeDesigns(*text, kBikeCatalogueAsset);
 }
 

@@ -68,11 +68,13 @@ void Lights(GameObject& garage, const Looks& looks) {
 void Props(GameObject& garage, const Looks& looks) {
   GameObject& cabinet = garage.CreateChild("ToolCabinet");
   cabinet.transform().localPosition = {0.9f, 0.0f, -2.33f};
-  AddShape(cabinet, "CabinetBody", Mesh::Box, looks.cabinetRed, {{0.0f, 0.55f, 0.0f}, {}, {1.1f, 1.1f, 0.5f}});
+  AddShape(cabinet, "CabinetBody", Mesh::Box, looks.cabinetRed,
+           {{0.0f, 0.55f, 0.0f}, {}, {1.1f, 1.1f, 0.5f}});
   for (int drawer = 0; drawer < 3; ++drawer)
     AddShape(cabinet, "Drawer" + std::to_string(drawer), Mesh::Box, looks.darkMetal,
              {{0.0f, 0.32f + 0.27f * float(drawer), 0.255f}, {}, {0.9f, 0.03f, 0.02f}});
-  AddShape(cabinet, "ToolChest", Mesh::Box, looks.cabinetRed, {{0.0f, 1.28f, -0.02f}, {}, {1.0f, 0.34f, 0.44f}});
+  AddShape(cabinet, "ToolChest", Mesh::Box, looks.cabinetRed,
+           {{0.0f, 1.28f, -0.02f}, {}, {1.0f, 0.34f, 0.44f}});
 
   GameObject& tyres = garage.CreateChild("TyreStack");
   tyres.transform().localPosition = {-0.2f, 0.0f, -2.1f};
@@ -93,7 +95,8 @@ void Props(GameObject& garage, const Looks& looks) {
 
   GameObject& drum = garage.CreateChild("OilDrum");
   drum.transform().localPosition = {2.2f, 0.0f, -1.85f};
-  AddShape(drum, "DrumBody", Mesh::Cylinder, looks.oilDrumOrange, {{0.0f, 0.43f, 0.0f}, {}, {0.56f, 0.86f, 0.56f}});
+  AddShape(drum, "DrumBody", Mesh::Cylinder, looks.oilDrumOrange,
+           {{0.0f, 0.43f, 0.0f}, {}, {0.56f, 0.86f, 0.56f}});
   for (float y : {0.22f, 0.66f})
     AddShape(drum, y < 0.5f ? "DrumRimLow" : "DrumRimHigh", Mesh::Torus, looks.darkMetal,
              {{0.0f, y, 0.0f}, {}, {0.6f, 0.25f, 0.6f}});
@@ -149,7 +152,8 @@ DynoRollers Dyno(GameObject& garage, const Looks& looks) {
   GameObject& console = dyno.CreateChild("DynoConsole");
   console.transform().localPosition = {1.05f, 0.0f, -1.35f};
   console.transform().SetLocalEulerAngles({0.0f, kViewYawDegrees + 180.0f, 0.0f});
-  AddShape(console, "ConsoleStand", Mesh::Box, looks.deckSteel, {{0.0f, 0.55f, 0.0f}, {}, {0.34f, 1.1f, 0.22f}});
+  AddShape(console, "ConsoleStand", Mesh::Box, looks.deckSteel,
+           {{0.0f, 0.55f, 0.0f}, {}, {0.34f, 1.1f, 0.22f}});
   AddShape(console, "ConsoleScreen", Mesh::Box, looks.consoleScreen,
            {{0.0f, 0.85f, 0.115f}, {}, {0.26f, 0.18f, 0.01f}});
   return {*rollers[0], *rollers[1]};

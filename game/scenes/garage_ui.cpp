@@ -65,7 +65,8 @@ GarageUi BuildGarageUi(Scene& scene) {
   rpmFiller.SetFillAmount(dyno::kArcRestFill);
   // The dyno turns the needle about the dial's centre: its pivot is its
   // bottom end, sitting on that centre.
-  Image& needle = ui::AddPicture(gauge, "RpmArrow", {.pivot = ui::kBottom, .size = {22.0f, 190.0f}}, "needle", kCream);
+  Image& needle =
+      ui::AddPicture(gauge, "RpmArrow", {.pivot = ui::kBottom, .size = {22.0f, 190.0f}}, "needle", kCream);
   needle.transform().SetLocalEulerAngles({0.0f, 0.0f, dyno::kNeedleRestDegrees});
   ui::AddPicture(gauge, "RpmHub", Centred({}, {44.0f, 44.0f}), "circle", kHot);
   Text& rpmText = ui::AddLabel(gauge, "RpmText", Centred({0.0f, -120.0f}, {220.0f, 100.0f}), "",
@@ -77,22 +78,25 @@ GarageUi BuildGarageUi(Scene& scene) {
   Text& speedText = ui::AddLabel(mainScreen, "SpeedText", Centred({330.0f, kGaugeRowY}, {280.0f, 140.0f}),
                                  "SPEED\n0mph", {.fontSize = 46, .color = kCream});
 
-  ui::AddPicture(mainScreen, "WalletPanel", Centred(kWalletAt - Vector2(40.0f, 0.0f), {480.0f, 110.0f}), "panel",
-                 kPanel);
-  ui::AddPicture(mainScreen, "WalletCoin", Centred(kWalletAt - Vector2(232.0f, 0.0f), {84.0f, 84.0f}), "coin");
-  Text& moneyText =
-      ui::AddLabel(mainScreen, "MoneyText", Centred(kWalletAt, {360.0f, 90.0f}), "", {.fontSize = 60, .color = kGold});
+  ui::AddPicture(mainScreen, "WalletPanel", Centred(kWalletAt - Vector2(40.0f, 0.0f), {480.0f, 110.0f}),
+                 "panel", kPanel);
+  ui::AddPicture(mainScreen, "WalletCoin", Centred(kWalletAt - Vector2(232.0f, 0.0f), {84.0f, 84.0f}),
+                 "coin");
+  Text& moneyText = ui::AddLabel(mainScreen, "MoneyText", Centred(kWalletAt, {360.0f, 90.0f}), "",
+                                 {.fontSize = 60, .color = kGold});
 
   // The upgrade panel's prices, each with its coin or advert picture.
   std::vector<Text*> costTexts;
   std::vector<Image*> adImages;
   float x = -330.0f;
   for (const std::string kind : {"Stamina", "Power", "Income"}) {
-    ui::AddPicture(mainScreen, kind + "PricePanel", Centred({x, kPriceRowY}, {300.0f, 100.0f}), "panel", kPanel);
-    costTexts.push_back(&ui::AddLabel(mainScreen, kind + "CostText", Centred({x + 20.0f, kPriceRowY}, {220.0f, 90.0f}),
-                                      "", {.fontSize = 44, .color = kCream}));
-    adImages.push_back(
-        &ui::AddPicture(mainScreen, kind + "AdImage", Centred({x - 110.0f, kPriceRowY}, {64.0f, 64.0f}), "coin"));
+    ui::AddPicture(mainScreen, kind + "PricePanel", Centred({x, kPriceRowY}, {300.0f, 100.0f}), "panel",
+                   kPanel);
+    costTexts.push_back(&ui::AddLabel(mainScreen, kind + "CostText",
+                                      Centred({x + 20.0f, kPriceRowY}, {220.0f, 90.0f}), "",
+                                      {.fontSize = 44, .color = kCream}));
+    adImages.push_back(&ui::AddPicture(mainScreen, kind + "AdImage",
+                                       Centred({x - 110.0f, kPriceRowY}, {64.0f, 64.0f}), "coin"));
     x += 330.0f;
   }
 

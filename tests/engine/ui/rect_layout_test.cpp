@@ -88,10 +88,9 @@ TEST_F(UiSceneTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
 // Move tweens on UI objects (the reward coins flying to the wallet) drive the
 // transform's local position; it moves the rect, its children and its hit area.
 TEST_F(UiSceneTest, LocalPositionMovesThePivotInParentUnits) {
-  GameObject& canvas = AddCanvas("Canvas");
-  auto& scaler = canvas.AddComponent<CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
-  GameObject& coin = ui::AddRect(canvas, "Coin", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {20, 20}});
+  GameObject& canvas = ui::AddCanvas(scene(), "Canvas");  // 1080x1920 units on the 540x960 screen
+  GameObject& coin =
+      ui::AddRect(canvas, "Coin", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {20, 20}});
   coin.transform().localPosition = {100.0f, -40.0f, 7.0f};  // z plays no part
   GameObject& shine = ui::AddRect(coin, "Shine", ui::Cornered({0, 0}, {4, 4}));
   ExpectRect(coin.GetComponent<RectTransform>()->ScreenRect(), {315, 455}, {325, 465});
@@ -99,9 +98,7 @@ TEST_F(UiSceneTest, LocalPositionMovesThePivotInParentUnits) {
 }
 
 TEST_F(UiSceneTest, ScalerMapsCanvasUnitsToPixels) {
-  GameObject& canvas = AddCanvas("Canvas");
-  auto& scaler = canvas.AddComponent<CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
+  GameObject& canvas = ui::AddCanvas(scene(), "Canvas");  // 1080x1920 units on the 540x960 screen
   GameObject& button =
       ui::AddRect(canvas, "Button", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {200, 100}});
   const auto& rt = *button.GetComponent<RectTransform>();

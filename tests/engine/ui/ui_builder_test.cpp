@@ -33,20 +33,20 @@ TEST_P(UiPlaceTest, PutsTheElementWhereItsPlacementSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Helpers, UiPlaceTest,
-    ::testing::Values(PlaceCase{"CentredOffTheMiddle", ui::Centred({10, -5}, {40, 20}), {190, 235}, {230, 255}},
-                      PlaceCase{"PinnedToTheTopRight", ui::Pinned(ui::kTopRight, {-20, -10}, {40, 20}),
-                                {260, 280},
-                                {300, 300}},
-                      PlaceCase{"PinnedToTheBottom", ui::Pinned(ui::kBottom, {0, 15}, {60, 10}), {170, 210}, {230, 220}},
-                      PlaceCase{"CorneredFromTheBottomLeft", ui::Cornered({5, 10}, {30, 40}), {105, 210}, {135, 250}},
-                      PlaceCase{"FillingTheParent", ui::Filling(), {100, 200}, {300, 300}},
-                      PlaceCase{"AStripAlongTheBottom",
-                                {.anchorMin = ui::kBottomLeft,
-                                 .anchorMax = ui::kBottomRight,
-                                 .pivot = ui::kBottom,
-                                 .size = {0, 30}},
-                                {100, 200},
-                                {300, 230}}),
+    ::testing::Values(
+        PlaceCase{"CentredOffTheMiddle", ui::Centred({10, -5}, {40, 20}), {190, 235}, {230, 255}},
+        PlaceCase{
+            "PinnedToTheTopRight", ui::Pinned(ui::kTopRight, {-20, -10}, {40, 20}), {260, 280}, {300, 300}},
+        PlaceCase{"PinnedToTheBottom", ui::Pinned(ui::kBottom, {0, 15}, {60, 10}), {170, 210}, {230, 220}},
+        PlaceCase{"CorneredFromTheBottomLeft", ui::Cornered({5, 10}, {30, 40}), {105, 210}, {135, 250}},
+        PlaceCase{"FillingTheParent", ui::Filling(), {100, 200}, {300, 300}},
+        PlaceCase{"AStripAlongTheBottom",
+                  {.anchorMin = ui::kBottomLeft,
+                   .anchorMax = ui::kBottomRight,
+                   .pivot = ui::kBottom,
+                   .size = {0, 30}},
+                  {100, 200},
+                  {300, 230}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Reference units are the 1080x1920 portrait screen, whatever the real one:

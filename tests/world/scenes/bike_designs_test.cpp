@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "bike 0 \"Bike0\": offeredParts[6] offers \"Body\" a second time"},
         BrokenCase{"SameNameTwice", [](Json& b) { b[4]["name"] = "Bike1"; },
                    "bike 4 \"Bike1\": name is already the name of an earlier bike"},
-        BrokenCase{"NotAnObject", [](Json& b) { b[3] = 7; }, "bike 3: the entry must be an object, found the number 7"},
+        BrokenCase{"NotAnObject", [](Json& b) { b[3] = 7; },
+                   "bike 3: the entry must be an object, found the number 7"},
         BrokenCase{"ABikeShort", [](Json& b) { b.erase(5); }, "bikes has 5 entries, needs 6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -151,7 +152,8 @@ TEST(BikeCatalogueFromData, TheTemplatesAreBuiltFromTheDesigns) {
   EXPECT_EQ(bike.gameObject().name(), "Bike0");
   EXPECT_FLOAT_EQ(bike.garageOffsetZ, 0.1f);
   EXPECT_EQ(bike.fireOffsets, sport.fireOffsets);
-  EXPECT_EQ(bike.tuningAvailability, (std::vector<bool>{true, false, true, false, false, false, false, false, false}));
+  EXPECT_EQ(bike.tuningAvailability,
+            (std::vector<bool>{true, false, true, false, false, false, false, false, false}));
   EXPECT_FLOAT_EQ(bike.transform().GetChild(0).localPosition.z, -0.8f) << "the back wheel";
   EXPECT_FLOAT_EQ(bike.transform().GetChild(1).localPosition.z, 0.8f) << "the front wheel";
   EXPECT_EQ(bike.colorMaterials.at(0)->color, sport.fittedColor);
