@@ -5,8 +5,8 @@
 //   ui::AddPicture(canvas, "Panel", ui::Centred({0, 447}, {480, 110}), "panel", kPanel);
 //   Text& money = ui::AddLabel(canvas, "MoneyText", ui::Centred({142, 447}, {360, 90}), "0",
 //                              {.fontSize = 60, .color = kGold});
-//   Button& buy = ui::AddButton(canvas, "BuyButton", ui::Pinned(ui::kBottom, {0, 200}, {400, 120}),
-//   "button");
+//   Button& buy = ui::AddButton(canvas, "BuyButton", ui::Pinned(ui::kBottom, {0, 200}, {400, 120}), "button");
+//   ui::AddLabel(buy, "BuyLabel", ui::Filling(), "BUY");
 //
 // One set of defaults: positions and sizes are in canvas units (the 1080x1920
 // reference screen on a default canvas); labels are centred in their box;
@@ -103,9 +103,10 @@ inline constexpr Vector2 kReferenceResolution{1080.0f, 1920.0f};
 // What a new element goes under: an object, or the object of a component or transform.
 class Parent {
  public:
-  Parent(GameObject& object) : object_(object) {}  // NOLINT(google-explicit-constructor)
-  Parent(const Component& component) : object_(component.gameObject()) {}  // NOLINT
-  Parent(const Transform& transform) : object_(transform.gameObject()) {}  // NOLINT
+  // Implicit, so any of them can be passed where a parent is asked for.
+  Parent(GameObject& object) : object_(object) {}
+  Parent(const Component& component) : object_(component.gameObject()) {}
+  Parent(const Transform& transform) : object_(transform.gameObject()) {}
   GameObject& object() const { return object_; }
 
  private:
