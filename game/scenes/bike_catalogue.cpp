@@ -15,9 +15,8 @@ namespace redline {
 namespace {
 
 using PartType = GlobalManager::PartType;
-
 using Style = BikeStyle;
-
+// The looks that never change: frame hardware, tyres, lights, rust.
 using FixedLooks = palette::Materials;
 
 // Builds one bike model; heights are given above the ground and turned into
