@@ -21,6 +21,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/event_system.h"
+#include "game/scenes/bike_design_loader.h"
 #include "game/scenes/loader_scene.h"
 #include "game/world/game_settings_loader.h"
 #include "render/gl/render_error.h"
@@ -124,6 +125,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
   GameSettings settings;
   try {
     settings = LoadGameSettingsAsset();
+    ShippedBikeDesigns();  // the whole bike catalogue, read and checked before anything is built
   } catch (const SettingsError& error) {
     errors << "redline: " << error.what() << '\n';
     return kExitStartupError;

@@ -11,10 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 #include "game/fx/fx_system.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/event_components.h"
@@ -32,15 +29,10 @@ constexpr int kCoinsMoney = 200000;
 ECSGameController& BuildCoinScene(Scene& scene) {
   GameObject& templates = scene.CreateObject("Templates");
   templates.SetActive(false);
-  GameObject& coin = templates.CreateChild("CoinFX");
-  coin.AddComponent<RectTransform>();
-  coin.AddComponent<Image>();
-  GameObject& canvas = scene.CreateObject("FxCanvas");
-  canvas.AddComponent<Canvas>();
-  GameObject& layer = canvas.CreateChild("CoinLayer");
-  layer.AddComponent<RectTransform>();
-  GameObject& wallet = layer.CreateChild("MoneyText");
-  wallet.AddComponent<Text>();
+  GameObject& coin = ui::AddPicture(templates, "CoinFX", {}, "coin").gameObject();
+  GameObject& canvas = ui::AddCanvas(scene, "FxCanvas");
+  GameObject& layer = ui::AddRect(canvas, "CoinLayer", {});
+  ui::AddLabel(layer, "MoneyText", {}, "0");
 
   GameObject& target = scene.CreateObject("FxTarget");
   target.AddComponent<ConvertToEntity>();

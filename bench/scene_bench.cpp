@@ -11,9 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
 
 namespace redline {
 namespace {
@@ -32,13 +30,8 @@ struct Burst {
     engine.LoadScene("Bench", [this](Scene& scene) {
       GameObject& templates = scene.CreateObject("Templates");
       templates.SetActive(false);
-      coin = &templates.CreateChild("CoinFX");
-      coin->AddComponent<RectTransform>();
-      coin->AddComponent<Image>();
-      GameObject& canvas = scene.CreateObject("FxCanvas");
-      canvas.AddComponent<Canvas>();
-      layer = &canvas.CreateChild("CoinLayer");
-      layer->AddComponent<RectTransform>();
+      coin = &ui::AddPicture(templates, "CoinFX", {}, "coin").gameObject();
+      layer = &ui::AddRect(ui::AddCanvas(scene, "FxCanvas"), "CoinLayer", {});
     });
     engine.Frame(kFrame);
     copies.reserve(kObjects);

@@ -6,161 +6,18 @@
 #include <string>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "game/scenes/bike_design_loader.h"
+#include "game/scenes/garage_palette.h"
 #include "game/scenes/scene_shapes.h"
 #include "game/world/global_manager.h"
 
 namespace redline {
 namespace {
 
-using Pattern = Material::Pattern;
 using PartType = GlobalManager::PartType;
-
-enum class Style { Sport, Naked, Chopper, Supermoto, CafeRacer, Hyper };
-
-// What makes one bike look unlike the others. Lengths in model units along
-// z from the middle between the axles, heights above the ground.
-struct BikeDesign {
-  const char* name;
-  Style style;
-  float wheelbase;
-  float frontRadius;
-  float backTyreWidth;
-  float frontTyreWidth;
-  float forkRakeDegrees;  // the fork leans back by this much from vertical
-  float seatHeight;
-  float seatLength;
-  float seatZ;
-  Vector3 tankSize;
-  float tankZ;
-  float barWidth;
-  float barHeight;
-  Color fittedColor;
-  bool fittedChrome;
-  int offeredParts;  // the first this many part buttons are offered
-};
-
-constexpr BikeDesign kDesigns[GameSettings::kBikeCount] = {
-    {"Bike0",
-     Style::Sport,
-     1.40f,
-     0.31f,
-     0.17f,
-     0.12f,
-     24.0f,
-     0.86f,
-     0.46f,
-     -0.38f,
-     {0.30f, 0.20f, 0.44f},
-     0.05f,
-     0.46f,
-     0.92f,
-     {0.86f, 0.09f, 0.07f, 1.0f},
-     false,
-     6},
-    {"Bike1",
-     Style::Naked,
-     1.42f,
-     0.32f,
-     0.16f,
-     0.12f,
-     25.0f,
-     0.84f,
-     0.52f,
-     -0.36f,
-     {0.30f, 0.24f, 0.46f},
-     0.06f,
-     0.66f,
-     1.10f,
-     {1.0f, 0.46f, 0.05f, 1.0f},
-     false,
-     7},
-    {"Bike2",
-     Style::Chopper,
-     1.74f,
-     0.36f,
-     0.22f,
-     0.09f,
-     36.0f,
-     0.62f,
-     0.44f,
-     -0.40f,
-     {0.24f, 0.20f, 0.40f},
-     0.12f,
-     0.80f,
-     1.30f,
-     {0.93f, 0.93f, 0.96f, 1.0f},
-     true,
-     8},
-    {"Bike3",
-     Style::Supermoto,
-     1.46f,
-     0.33f,
-     0.14f,
-     0.10f,
-     26.0f,
-     0.98f,
-     0.76f,
-     -0.22f,
-     {0.28f, 0.20f, 0.34f},
-     0.16f,
-     0.74f,
-     1.22f,
-     {0.12f, 0.42f, 0.95f, 1.0f},
-     false,
-     9},
-    {"Bike4",
-     Style::CafeRacer,
-     1.38f,
-     0.32f,
-     0.14f,
-     0.11f,
-     25.0f,
-     0.82f,
-     0.50f,
-     -0.40f,
-     {0.26f, 0.20f, 0.58f},
-     0.10f,
-     0.50f,
-     0.90f,
-     {0.06f, 0.42f, 0.22f, 1.0f},
-     false,
-     9},
-    {"Bike5",
-     Style::Hyper,
-     1.52f,
-     0.31f,
-     0.21f,
-     0.13f,
-     23.0f,
-     0.86f,
-     0.40f,
-     -0.44f,
-     {0.34f, 0.22f, 0.46f},
-     0.04f,
-     0.44f,
-     0.94f,
-     {0.95f, 0.72f, 0.20f, 1.0f},
-     true,
-     9},
-};
-
-// The race's six enemy paints, the same for every bike.
-constexpr Color kEnemyPaints[6] = {
-    {0.80f, 0.10f, 0.10f, 1.0f}, {0.12f, 0.32f, 0.85f, 1.0f}, {0.10f, 0.62f, 0.25f, 1.0f},
-    {0.95f, 0.80f, 0.10f, 1.0f}, {0.92f, 0.92f, 0.90f, 1.0f}, {0.12f, 0.12f, 0.14f, 1.0f},
-};
-
-// The looks that never change.
-struct FixedLooks {
-  Material rust = Paint("Rust", {0.47f, 0.32f, 0.22f, 1.0f}, 0.08f, Pattern::Rust, 6.0f);
-  Material rubber = Paint("TyreRubber", {0.06f, 0.06f, 0.07f, 1.0f}, 0.12f);
-  Material darkMetal = Paint("DarkMetal", {0.20f, 0.20f, 0.22f, 1.0f}, 0.45f);
-  Material polished = Paint("Polished", {0.75f, 0.75f, 0.78f, 1.0f}, 0.9f, Pattern::Chrome, 2.0f);
-  Material spring = Paint("ShockSpring", {0.95f, 0.35f, 0.08f, 1.0f}, 0.6f);
-  Material lens = Glow("HeadlightLens", {1.0f, 0.95f, 0.75f, 1.0f});
-  Material tailLight = Glow("TailLight", {1.0f, 0.12f, 0.08f, 1.0f});
-  Material screen = Paint("Windscreen", {0.25f, 0.32f, 0.38f, 1.0f}, 1.0f);
-};
+using Style = BikeStyle;
+// The looks that never change: frame hardware, tyres, lights, rust.
+using FixedLooks = palette::Materials;
 
 // Builds one bike model; heights are given above the ground and turned into
 // model units here.
@@ -205,7 +62,7 @@ class BikeBuilder {
     const Vector3 centre = At(0.0f, radius, z);
     const float rim = 1.04f * radius;  // the tyre's inner edge is at half its outer radius
     GameObject& wheel = Part(type, PrimitiveMesh::Sphere, {centre, {}, {0.08f, rim, rim}});
-    Decor(wheel, "Tyre", PrimitiveMesh::Torus, looks_.rubber,
+    Decor(wheel, "Tyre", PrimitiveMesh::Torus, looks_.tyreRubber,
           {centre, {0.0f, 0.0f, 90.0f}, {2.0f * radius, width / 0.25f, 2.0f * radius}});
     for (float angle : {0.0f, 90.0f})
       Decor(wheel, angle == 0.0f ? "SpokeA" : "SpokeB", PrimitiveMesh::Box, looks_.darkMetal,
@@ -290,56 +147,41 @@ class BikeBuilder {
     }
   }
 
-  // The pipe runs on the left, the side the garage camera sees. Its tip is
-  // where the gear-change flame comes out.
+  // The pipes run on the left, the side the garage camera sees, and end
+  // at the design's fire offsets, where the gear-change flame comes out.
   void ExhaustPart(Bike& bike) {
-    const float left = -0.16f;
+    const std::vector<Vector3>& tips = d_.fireOffsets;
     switch (d_.style) {
       case Style::Sport:
-      case Style::Supermoto: {  // one high can up by the tail
-        const Vector3 tip = At(left, d_.seatHeight - 0.16f, d_.seatZ - 0.5f * d_.seatLength - 0.02f);
-        const Vector3 start = At(left, 0.36f, 0.0f);
-        Pipe(start, tip, 0.11f, "Muffler");
-        bike.fireOffsets = {tip};
+      case Style::Supermoto:  // one high can up by the tail
+        Pipe(At(tips[0].x, 0.36f, 0.0f), tips[0], 0.11f, "Muffler");
         break;
-      }
       case Style::Hyper: {  // under-seat twin cans
         GameObject& box = Part(
             PartType::Exhaust, PrimitiveMesh::Box,
             {At(0.0f, d_.seatHeight - 0.14f, d_.seatZ - 0.06f), {-10.0f, 0.0f, 0.0f}, {0.26f, 0.12f, 0.42f}});
-        const float tipZ = d_.seatZ - 0.30f;
-        for (float x : {-0.08f, 0.08f})
-          Decor(box, x < 0.0f ? "TipLeft" : "TipRight", PrimitiveMesh::Cylinder, looks_.polished,
-                {At(x, d_.seatHeight - 0.10f, tipZ), {90.0f, 0.0f, 0.0f}, {0.07f, 0.08f, 0.07f}});
-        bike.fireOffsets = {At(-0.08f, d_.seatHeight - 0.10f, tipZ - 0.05f),
-                            At(0.08f, d_.seatHeight - 0.10f, tipZ - 0.05f)};
+        for (const Vector3& tip : tips)
+          Decor(box, tip.x < 0.0f ? "TipLeft" : "TipRight", PrimitiveMesh::Cylinder, looks_.polished,
+                {tip + Vector3(0.0f, 0.0f, 0.05f), {90.0f, 0.0f, 0.0f}, {0.07f, 0.08f, 0.07f}});
         break;
       }
       case Style::Chopper: {  // long drag pipes, one above the other
-        const Vector3 tip = At(left, 0.30f, BackZ() - 0.30f);
-        GameObject& pipe = Pipe(At(left, 0.46f, 0.12f), tip, 0.07f, {});
-        const Vector3 lowTip = At(left, 0.18f, BackZ() - 0.24f);
+        GameObject& pipe = Pipe(At(tips[0].x, 0.46f, 0.12f), tips[0], 0.07f, {});
         Decor(pipe, "LowerPipe", PrimitiveMesh::Cylinder, looks_.polished,
-              PipePlacement(At(left, 0.34f, 0.10f), lowTip, 0.07f));
-        bike.fireOffsets = {tip, lowTip};
+              PipePlacement(At(tips[1].x, 0.34f, 0.10f), tips[1], 0.07f));
         break;
       }
       case Style::CafeRacer: {  // twin megaphones, one each side
-        const Vector3 tip = At(left, 0.30f, BackZ() - 0.12f);
-        GameObject& pipe = Pipe(At(left, 0.30f, 0.16f), tip, 0.09f, "Megaphone");
-        const Vector3 rightTip = At(-left, 0.30f, BackZ() - 0.12f);
+        GameObject& pipe = Pipe(At(tips[0].x, 0.30f, 0.16f), tips[0], 0.09f, "Megaphone");
         Decor(pipe, "RightPipe", PrimitiveMesh::Cylinder, looks_.darkMetal,
-              PipePlacement(At(-left, 0.30f, 0.16f), rightTip, 0.09f));
-        bike.fireOffsets = {tip, rightTip};
+              PipePlacement(At(tips[1].x, 0.30f, 0.16f), tips[1], 0.09f));
         break;
       }
-      case Style::Naked: {  // short stubby can low on the side
-        const Vector3 tip = At(left, 0.34f, BackZ() + 0.12f);
-        Pipe(At(left, 0.26f, 0.10f), tip, 0.12f, "Muffler");
-        bike.fireOffsets = {tip};
+      case Style::Naked:  // short stubby can low on the side
+        Pipe(At(tips[0].x, 0.26f, 0.10f), tips[0], 0.12f, "Muffler");
         break;
-      }
     }
+    bike.fireOffsets = tips;
   }
   // A cylinder from `from` to `to`, `diameter` thick.
   static Placement PipePlacement(Vector3 from, Vector3 to, float diameter) {
@@ -367,7 +209,7 @@ class BikeBuilder {
                                 {bar, {0.0f, 0.0f, 90.0f}, {0.035f, d_.barWidth, 0.035f}});
     for (float side : {-1.0f, 1.0f})
       Decor(
-          steering, side < 0.0f ? "GripLeft" : "GripRight", PrimitiveMesh::Cylinder, looks_.rubber,
+          steering, side < 0.0f ? "GripLeft" : "GripRight", PrimitiveMesh::Cylinder, looks_.tyreRubber,
           {bar + Vector3(side * 0.5f * d_.barWidth, 0.0f, 0.0f), {0.0f, 0.0f, 90.0f}, {0.05f, 0.12f, 0.05f}});
     if (d_.style == Style::Chopper)  // ape hangers: tall risers up to the bar
       for (float side : {-1.0f, 1.0f})
@@ -387,7 +229,7 @@ class BikeBuilder {
                             {mid + Vector3(-0.08f, 0.0f, 0.0f), {-d_.forkRakeDegrees, 0.0f, 0.0f}, legSize});
     Decor(fork, "ForkRight", PrimitiveMesh::Cylinder, looks_.polished,
           {mid + Vector3(0.08f, 0.0f, 0.0f), {-d_.forkRakeDegrees, 0.0f, 0.0f}, legSize});
-    Decor(fork, "RearShock", PrimitiveMesh::Cylinder, looks_.spring,
+    Decor(fork, "RearShock", PrimitiveMesh::Cylinder, looks_.shockSpring,
           {At(-0.1f, 0.56f, BackZ() + 0.36f), {-25.0f, 0.0f, 0.0f}, {0.06f, 0.32f, 0.06f}});
   }
 
@@ -406,7 +248,7 @@ class BikeBuilder {
         GameObject& fairing =
             Part(PartType::Front, PrimitiveMesh::Sphere,
                  {head + Vector3(0.0f, -0.06f, 0.14f), {10.0f, 0.0f, 0.0f}, {0.34f, 0.30f, 0.42f}});
-        Decor(fairing, "Windscreen", PrimitiveMesh::Box, looks_.screen,
+        Decor(fairing, "Windscreen", PrimitiveMesh::Box, looks_.windscreen,
               {head + Vector3(0.0f, 0.10f, 0.08f), {-40.0f, 0.0f, 0.0f}, {0.26f, 0.20f, 0.02f}});
         Lens(fairing, head + Vector3(0.0f, -0.08f, 0.34f), 0.12f);
         break;
@@ -416,7 +258,7 @@ class BikeBuilder {
         GameObject& nose =
             Part(PartType::Front, PrimitiveMesh::Cone,
                  {head + Vector3(0.0f, -0.06f, 0.22f), {90.0f, 0.0f, 0.0f}, {0.34f, 0.52f, 0.30f}});
-        Decor(nose, "Windscreen", PrimitiveMesh::Box, looks_.screen,
+        Decor(nose, "Windscreen", PrimitiveMesh::Box, looks_.windscreen,
               {head + Vector3(0.0f, 0.10f, 0.06f), {-50.0f, 0.0f, 0.0f}, {0.24f, 0.22f, 0.02f}});
         for (float x : {-0.07f, 0.07f}) Lens(nose, head + Vector3(x, -0.06f, 0.30f), 0.07f);
         break;
@@ -439,7 +281,7 @@ class BikeBuilder {
                                 {head + Vector3(0.0f, -0.08f, 0.12f), {}, {0.22f, 0.22f, 0.20f}});
         Lens(lamp, head + Vector3(0.0f, -0.08f, 0.22f), 0.16f);
         if (d_.style == Style::CafeRacer)
-          Decor(lamp, "FlyScreen", PrimitiveMesh::Box, looks_.screen,
+          Decor(lamp, "FlyScreen", PrimitiveMesh::Box, looks_.windscreen,
                 {head + Vector3(0.0f, 0.08f, 0.12f), {-30.0f, 0.0f, 0.0f}, {0.20f, 0.14f, 0.02f}});
         if (d_.style == Style::Chopper)
           Decor(lamp, "Fender", PrimitiveMesh::Box, looks_.polished,
@@ -450,7 +292,7 @@ class BikeBuilder {
   }
   // A lit disc facing forward (+z).
   void Lens(GameObject& part, Vector3 centre, float diameter) {
-    Decor(part, "Headlight", PrimitiveMesh::Cylinder, looks_.lens,
+    Decor(part, "Headlight", PrimitiveMesh::Cylinder, looks_.headlightLens,
           {centre, {90.0f, 0.0f, 0.0f}, {diameter, 0.02f, diameter}});
   }
 
@@ -466,26 +308,26 @@ std::shared_ptr<const Material> Shared(Material material) {
 }  // namespace
 
 std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene) {
+  return BuildBikeCatalogue(scene, ShippedBikeDesigns());
+}
+
+std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene, const BikeDesigns& designs) {
   GameObject& root = scene.CreateObject("BikeTemplates");
   root.SetActive(false);
-  const FixedLooks looks;
+  const FixedLooks& looks = palette::GarageMaterials();
   std::vector<Ref<Bike>> bikes;
-  for (const BikeDesign& design : kDesigns) {
+  for (const BikeDesign& design : designs) {
     GameObject& model = root.CreateChild(design.name);
     auto& bike = model.AddComponent<Bike>();
     BikeBuilder(model, design, looks).Build(bike);
-    // The back axle goes on the rollers' cradle.
-    bike.garageOffsetZ = kDynoCradleZ + 0.5f * design.wheelbase;
-    bike.raceOffsetZ = 0.0f;
-    const std::string name = design.name;
+    bike.garageOffsetZ = design.garageOffsetZ;
+    bike.raceOffsetZ = design.raceOffsetZ;
     bike.colorMaterials.push_back(
-        design.fittedChrome ? Shared(Paint(name + "Fitted", design.fittedColor, 1.0f, Pattern::Chrome, 3.0f))
-                            : Shared(Paint(name + "Fitted", design.fittedColor, 0.9f)));
-    for (int i = 0; i < 6; ++i)
-      bike.colorMaterials.push_back(
-          Shared(Paint(name + "Enemy" + std::to_string(i + 1), kEnemyPaints[i], 0.85f)));
-    for (int button = 0; button < Bike::kTuningButtonCount; ++button)
-      bike.tuningAvailability[static_cast<std::size_t>(button)] = button < design.offeredParts;
+        Shared(palette::FittedPaint(design.name + "Fitted", design.fittedColor, design.fittedFinish)));
+    for (std::size_t i = 0; i < palette::kEnemyPaints.size(); ++i)
+      bike.colorMaterials.push_back(Shared(
+          palette::EnemyPaint(design.name + "Enemy" + std::to_string(i + 1), palette::kEnemyPaints[i])));
+    bike.tuningAvailability.assign(design.offeredParts.begin(), design.offeredParts.end());
     bikes.push_back(bike.ref());
   }
   return bikes;

@@ -10,6 +10,7 @@
 
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
+#include "game/scenes/bike_design.h"
 #include "game/world/bike.h"
 #include "game/world/game_settings.h"
 
@@ -30,8 +31,10 @@ inline constexpr float kBackWheelRadius = 0.33f;
 // mount the bike model hangs under.
 inline constexpr float kDynoCradleZ = -0.7f;
 
-// Templates "Bike0" .. "Bike5" (sport, naked, chopper, supermoto, cafe
-// racer, hyper); index = bike number.
+// One template per design, named after it; index = bike number.
+std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene, const BikeDesigns& designs);
+// The shipped catalogue (assets/Bikes.json): "Bike0" .. "Bike5", a sport
+// bike, a naked, a chopper, a supermoto, a cafe racer and a hyper bike.
 std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene);
 
 // Gives every fitted part of `model` (a copy of `bike`) the bike's shiny

@@ -7,12 +7,12 @@
 
 #include "engine/graphics/light.h"
 #include "game/scenes/bike_catalogue.h"
+#include "game/scenes/garage_palette.h"
 #include "game/scenes/scene_shapes.h"
 
 namespace redline {
 namespace {
 
-using Pattern = Material::Pattern;
 using Mesh = PrimitiveMesh;
 
 constexpr float kRollerRadius = 0.09f;
@@ -21,44 +21,26 @@ constexpr float kRollerSpacing = 0.4f;  // between the two rollers under the bac
 // the sign turn to face that way.
 constexpr float kViewYawDegrees = 129.3f;
 
-struct SetLooks {
-  Material floor = Paint("GarageFloor", {0.46f, 0.41f, 0.36f, 1.0f}, 0.3f, Pattern::Checker, 1.0f);
-  Material wall = Paint("GarageWall", {0.58f, 0.38f, 0.25f, 1.0f}, 0.05f);
-  Material sideWall = Paint("GarageSideWall", {0.64f, 0.44f, 0.29f, 1.0f}, 0.05f);
-  Material accent = Paint("AccentRed", {0.80f, 0.14f, 0.07f, 1.0f}, 0.5f);
-  Material steel = Paint("DeckSteel", {0.22f, 0.22f, 0.24f, 1.0f}, 0.45f);
-  Material hazard = Paint("HazardStripes", {1.0f, 0.78f, 0.05f, 1.0f}, 0.3f, Pattern::Stripes, 5.0f);
-  Material roller = Paint("RollerSteel", {0.62f, 0.62f, 0.65f, 1.0f}, 0.8f, Pattern::Stripes, 14.0f);
-  Material dark = Paint("DarkMetal", {0.12f, 0.11f, 0.11f, 1.0f}, 0.35f);
-  Material cabinet = Paint("CabinetRed", {0.78f, 0.10f, 0.07f, 1.0f}, 0.65f);
-  Material wood = Paint("BenchWood", {0.56f, 0.37f, 0.20f, 1.0f}, 0.15f);
-  Material pegboard = Paint("Pegboard", {0.46f, 0.31f, 0.19f, 1.0f}, 0.05f);
-  Material rubber = Paint("TyreRubber", {0.07f, 0.07f, 0.08f, 1.0f}, 0.12f);
-  Material drum = Paint("OilDrumOrange", {0.95f, 0.45f, 0.08f, 1.0f}, 0.5f);
-  Material drumBlue = Paint("OilDrumBlue", {0.18f, 0.30f, 0.48f, 1.0f}, 0.5f);
-  Material lampTube = Glow("LampTube", {1.0f, 0.90f, 0.70f, 1.0f});
-  Material screen = Glow("ConsoleScreen", {1.0f, 0.45f, 0.10f, 1.0f});
-  Material board = Paint("RecordBoard", {0.10f, 0.08f, 0.07f, 1.0f}, 0.2f);
-};
+using Looks = palette::Materials;
 
-void Room(GameObject& garage, const SetLooks& looks) {
+void Room(GameObject& garage, const Looks& looks) {
   AddShape(garage, "Floor", Mesh::Plane, looks.floor, {{0.0f, 0.0f, -0.5f}, {}, {12.0f, 1.0f, 12.0f}});
   AddShape(garage, "BackWall", Mesh::Box, looks.wall, {{0.0f, 1.6f, -2.7f}, {}, {8.0f, 3.2f, 0.2f}});
   AddShape(garage, "SideWall", Mesh::Box, looks.sideWall, {{2.7f, 1.6f, 0.0f}, {}, {0.2f, 3.2f, 6.0f}});
-  AddShape(garage, "BackWallStripe", Mesh::Box, looks.accent,
+  AddShape(garage, "BackWallStripe", Mesh::Box, looks.accentRed,
            {{0.0f, 1.05f, -2.59f}, {}, {8.0f, 0.14f, 0.02f}});
-  AddShape(garage, "SideWallStripe", Mesh::Box, looks.accent,
+  AddShape(garage, "SideWallStripe", Mesh::Box, looks.accentRed,
            {{2.59f, 1.05f, 0.0f}, {}, {0.02f, 0.14f, 6.0f}});
   GameObject& sign = garage.CreateChild("GarageSign");
   sign.transform().localPosition = {2.58f, 2.2f, -1.3f};
   sign.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
   auto& text = sign.AddComponent<TextMesh>();
   text.text = "REDLINE GARAGE";
-  text.color = {1.0f, 0.48f, 0.12f, 1.0f};
+  text.color = palette::kSignOrange;
   text.characterSize = 0.26f;
 }
 
-void Lights(GameObject& garage, const SetLooks& looks) {
+void Lights(GameObject& garage, const Looks& looks) {
   GameObject& key = garage.CreateChild("KeyLight");
   key.transform().localPosition = {-2.0f, 4.0f, 2.0f};
   key.transform().SetLocalEulerAngles({55.0f, 130.0f, 0.0f});
@@ -73,7 +55,7 @@ void Lights(GameObject& garage, const SetLooks& looks) {
   for (int i = 0; i < 2; ++i) {
     GameObject& lamp = garage.CreateChild(i == 0 ? "CeilingLamp0" : "CeilingLamp1");
     lamp.transform().localPosition = lamps[i];
-    AddShape(lamp, "LampShade", Mesh::Box, looks.dark, {{0.0f, 0.04f, 0.0f}, {}, {0.95f, 0.06f, 0.24f}});
+    AddShape(lamp, "LampShade", Mesh::Box, looks.darkMetal, {{0.0f, 0.04f, 0.0f}, {}, {0.95f, 0.06f, 0.24f}});
     AddShape(lamp, "LampTube", Mesh::Box, looks.lampTube, {{0.0f, -0.01f, 0.0f}, {}, {0.85f, 0.04f, 0.12f}});
     auto& light = lamp.AddComponent<Light>();
     light.type = Light::Type::Point;
@@ -83,39 +65,42 @@ void Lights(GameObject& garage, const SetLooks& looks) {
   }
 }
 
-void Props(GameObject& garage, const SetLooks& looks) {
+void Props(GameObject& garage, const Looks& looks) {
   GameObject& cabinet = garage.CreateChild("ToolCabinet");
   cabinet.transform().localPosition = {0.9f, 0.0f, -2.33f};
-  AddShape(cabinet, "CabinetBody", Mesh::Box, looks.cabinet, {{0.0f, 0.55f, 0.0f}, {}, {1.1f, 1.1f, 0.5f}});
+  AddShape(cabinet, "CabinetBody", Mesh::Box, looks.cabinetRed,
+           {{0.0f, 0.55f, 0.0f}, {}, {1.1f, 1.1f, 0.5f}});
   for (int drawer = 0; drawer < 3; ++drawer)
-    AddShape(cabinet, "Drawer" + std::to_string(drawer), Mesh::Box, looks.dark,
+    AddShape(cabinet, "Drawer" + std::to_string(drawer), Mesh::Box, looks.darkMetal,
              {{0.0f, 0.32f + 0.27f * float(drawer), 0.255f}, {}, {0.9f, 0.03f, 0.02f}});
-  AddShape(cabinet, "ToolChest", Mesh::Box, looks.cabinet, {{0.0f, 1.28f, -0.02f}, {}, {1.0f, 0.34f, 0.44f}});
+  AddShape(cabinet, "ToolChest", Mesh::Box, looks.cabinetRed,
+           {{0.0f, 1.28f, -0.02f}, {}, {1.0f, 0.34f, 0.44f}});
 
   GameObject& tyres = garage.CreateChild("TyreStack");
   tyres.transform().localPosition = {-0.2f, 0.0f, -2.1f};
   for (int tyre = 0; tyre < 3; ++tyre)
     AddShape(
-        tyres, "StackedTyre" + std::to_string(tyre), Mesh::Torus, looks.rubber,
+        tyres, "StackedTyre" + std::to_string(tyre), Mesh::Torus, looks.tyreRubber,
         {{0.0f, 0.11f + 0.22f * float(tyre), 0.0f}, {0.0f, 20.0f * float(tyre), 0.0f}, {0.75f, 0.9f, 0.75f}});
 
   GameObject& bench = garage.CreateChild("Workbench");
   bench.transform().localPosition = {2.25f, 0.0f, -0.4f};
-  AddShape(bench, "BenchTop", Mesh::Box, looks.wood, {{0.0f, 0.9f, 0.0f}, {}, {0.7f, 0.08f, 1.8f}});
+  AddShape(bench, "BenchTop", Mesh::Box, looks.benchWood, {{0.0f, 0.9f, 0.0f}, {}, {0.7f, 0.08f, 1.8f}});
   for (float z : {-0.82f, 0.82f})
-    AddShape(bench, z < 0.0f ? "BenchLegBack" : "BenchLegFront", Mesh::Box, looks.dark,
+    AddShape(bench, z < 0.0f ? "BenchLegBack" : "BenchLegFront", Mesh::Box, looks.darkMetal,
              {{0.0f, 0.43f, z}, {}, {0.6f, 0.86f, 0.06f}});
-  AddShape(bench, "Vice", Mesh::Box, looks.dark, {{-0.18f, 1.0f, -0.55f}, {}, {0.14f, 0.12f, 0.22f}});
-  AddShape(bench, "Toolbox", Mesh::Box, looks.accent, {{0.0f, 1.03f, 0.4f}, {}, {0.3f, 0.18f, 0.46f}});
+  AddShape(bench, "Vice", Mesh::Box, looks.darkMetal, {{-0.18f, 1.0f, -0.55f}, {}, {0.14f, 0.12f, 0.22f}});
+  AddShape(bench, "Toolbox", Mesh::Box, looks.accentRed, {{0.0f, 1.03f, 0.4f}, {}, {0.3f, 0.18f, 0.46f}});
   AddShape(bench, "Pegboard", Mesh::Box, looks.pegboard, {{0.32f, 1.6f, 0.0f}, {}, {0.04f, 0.8f, 1.6f}});
 
   GameObject& drum = garage.CreateChild("OilDrum");
   drum.transform().localPosition = {2.2f, 0.0f, -1.85f};
-  AddShape(drum, "DrumBody", Mesh::Cylinder, looks.drum, {{0.0f, 0.43f, 0.0f}, {}, {0.56f, 0.86f, 0.56f}});
+  AddShape(drum, "DrumBody", Mesh::Cylinder, looks.oilDrumOrange,
+           {{0.0f, 0.43f, 0.0f}, {}, {0.56f, 0.86f, 0.56f}});
   for (float y : {0.22f, 0.66f})
-    AddShape(drum, y < 0.5f ? "DrumRimLow" : "DrumRimHigh", Mesh::Torus, looks.dark,
+    AddShape(drum, y < 0.5f ? "DrumRimLow" : "DrumRimHigh", Mesh::Torus, looks.darkMetal,
              {{0.0f, y, 0.0f}, {}, {0.6f, 0.25f, 0.6f}});
-  AddShape(garage, "OilDrumBlue", Mesh::Cylinder, looks.drumBlue,
+  AddShape(garage, "OilDrumBlue", Mesh::Cylinder, looks.oilDrumBlue,
            {{1.78f, 0.43f, -2.3f}, {}, {0.54f, 0.86f, 0.54f}});
 }
 
@@ -124,18 +109,18 @@ struct DynoRollers {
   Transform& roller1;
 };
 
-DynoRollers Dyno(GameObject& garage, const SetLooks& looks) {
+DynoRollers Dyno(GameObject& garage, const Looks& looks) {
   GameObject& dyno = garage.CreateChild("Dyno");
   constexpr float kDeckBack = -1.45f;
   constexpr float kDeckFront = 1.5f;
   constexpr float kDeckLength = kDeckFront - kDeckBack;
   constexpr float kDeckMiddle = 0.5f * (kDeckFront + kDeckBack);
-  AddShape(dyno, "DynoDeck", Mesh::Box, looks.steel,
+  AddShape(dyno, "DynoDeck", Mesh::Box, looks.deckSteel,
            {{0.0f, 0.5f * kDynoDeckHeight, kDeckMiddle}, {}, {1.2f, kDynoDeckHeight, kDeckLength}});
   for (float x : {-0.55f, 0.55f})
-    AddShape(dyno, x < 0.0f ? "HazardEdgeLeft" : "HazardEdgeRight", Mesh::Box, looks.hazard,
+    AddShape(dyno, x < 0.0f ? "HazardEdgeLeft" : "HazardEdgeRight", Mesh::Box, looks.hazardStripes,
              {{x, kDynoDeckHeight + 0.005f, kDeckMiddle}, {}, {0.1f, 0.01f, kDeckLength}});
-  AddShape(dyno, "HazardEdgeFront", Mesh::Box, looks.hazard,
+  AddShape(dyno, "HazardEdgeFront", Mesh::Box, looks.hazardStripes,
            {{0.0f, kDynoDeckHeight + 0.005f, kDeckFront - 0.05f}, {}, {1.0f, 0.01f, 0.1f}});
 
   // The back wheel rests in the cradle between the two rollers, touching
@@ -148,9 +133,9 @@ DynoRollers Dyno(GameObject& garage, const SetLooks& looks) {
     GameObject& roller = dyno.CreateChild(i == 0 ? "DynoRoller0" : "DynoRoller1");
     roller.transform().localPosition = {0.0f, rollerY, kDynoCradleZ + (i == 0 ? -half : half)};
     // Children of the roller, so they turn with it about its x axis.
-    AddShape(roller, "RollerDrum", Mesh::Cylinder, looks.roller,
+    AddShape(roller, "RollerDrum", Mesh::Cylinder, looks.rollerSteel,
              {{}, {0.0f, 0.0f, 90.0f}, {2.0f * kRollerRadius, 0.9f, 2.0f * kRollerRadius}});
-    AddShape(roller, "RollerMark", Mesh::Box, looks.accent,
+    AddShape(roller, "RollerMark", Mesh::Box, looks.accentRed,
              {{0.0f, kRollerRadius, 0.0f}, {}, {0.92f, 0.02f, 0.04f}});
     rollers[i] = &roller.transform();
   }
@@ -160,15 +145,16 @@ DynoRollers Dyno(GameObject& garage, const SetLooks& looks) {
   GameObject& chock = dyno.CreateChild("WheelChock");
   chock.transform().localPosition = {0.0f, kDynoDeckHeight, 0.86f};
   for (float x : {-0.1f, 0.1f})
-    AddShape(chock, x < 0.0f ? "ChockCheekLeft" : "ChockCheekRight", Mesh::Box, looks.accent,
+    AddShape(chock, x < 0.0f ? "ChockCheekLeft" : "ChockCheekRight", Mesh::Box, looks.accentRed,
              {{x, 0.1f, 0.0f}, {}, {0.04f, 0.2f, 0.56f}});
-  AddShape(chock, "ChockStop", Mesh::Box, looks.accent, {{0.0f, 0.09f, 0.56f}, {}, {0.24f, 0.18f, 0.05f}});
+  AddShape(chock, "ChockStop", Mesh::Box, looks.accentRed, {{0.0f, 0.09f, 0.56f}, {}, {0.24f, 0.18f, 0.05f}});
 
   GameObject& console = dyno.CreateChild("DynoConsole");
   console.transform().localPosition = {1.05f, 0.0f, -1.35f};
   console.transform().SetLocalEulerAngles({0.0f, kViewYawDegrees + 180.0f, 0.0f});
-  AddShape(console, "ConsoleStand", Mesh::Box, looks.steel, {{0.0f, 0.55f, 0.0f}, {}, {0.34f, 1.1f, 0.22f}});
-  AddShape(console, "ConsoleScreen", Mesh::Box, looks.screen,
+  AddShape(console, "ConsoleStand", Mesh::Box, looks.deckSteel,
+           {{0.0f, 0.55f, 0.0f}, {}, {0.34f, 1.1f, 0.22f}});
+  AddShape(console, "ConsoleScreen", Mesh::Box, looks.consoleScreen,
            {{0.0f, 0.85f, 0.115f}, {}, {0.26f, 0.18f, 0.01f}});
   return {*rollers[0], *rollers[1]};
 }
@@ -186,7 +172,7 @@ TextMesh& RecordText(GameObject& board, std::string name, float height, Color co
 
 GarageSet BuildGarageSet(Scene& scene) {
   GameObject& garage = scene.CreateObject("Garage");
-  const SetLooks looks;
+  const Looks& looks = palette::GarageMaterials();
   Room(garage, looks);
   Lights(garage, looks);
   Props(garage, looks);
@@ -197,13 +183,13 @@ GarageSet BuildGarageSet(Scene& scene) {
   GameObject& board = garage.CreateChild("RecordBoard");
   board.transform().localPosition = {0.0f, 2.05f, 0.0f};
   board.transform().SetLocalEulerAngles({0.0f, kViewYawDegrees, 0.0f});
-  AddShape(board, "BoardPanel", Mesh::Box, looks.board, {{}, {}, {1.75f, 0.66f, 0.03f}});
+  AddShape(board, "BoardPanel", Mesh::Box, looks.recordBoard, {{}, {}, {1.75f, 0.66f, 0.03f}});
   for (float x : {-0.7f, 0.7f})
-    AddShape(board, x < 0.0f ? "BoardCordLeft" : "BoardCordRight", Mesh::Box, looks.dark,
+    AddShape(board, x < 0.0f ? "BoardCordLeft" : "BoardCordRight", Mesh::Box, looks.darkMetal,
              {{x, 0.9f, 0.0f}, {}, {0.015f, 1.14f, 0.015f}});
-  TextMesh& topSpeed = RecordText(board, "TopSpeedText", 0.2f, {1.0f, 0.55f, 0.15f, 1.0f});
-  TextMesh& accel0to60 = RecordText(board, "Accel0to60Text", 0.0f, {1.0f, 0.93f, 0.82f, 1.0f});
-  TextMesh& accel60to120 = RecordText(board, "Accel60to120Text", -0.2f, {1.0f, 0.93f, 0.82f, 1.0f});
+  TextMesh& topSpeed = RecordText(board, "TopSpeedText", 0.2f, palette::kRecordOrange);
+  TextMesh& accel0to60 = RecordText(board, "Accel0to60Text", 0.0f, palette::kRecordCream);
+  TextMesh& accel60to120 = RecordText(board, "Accel60to120Text", -0.2f, palette::kRecordCream);
 
   // The room itself, the lamps and what hangs in the air throw no floor
   // shadow: only things standing on the floor do, which is what reads (and

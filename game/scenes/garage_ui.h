@@ -2,7 +2,9 @@
 // The garage's screen-space UI on "Canvas" (reference 1080x1920, matched
 // half by width and half by height): "MainScreen" with the stamina bar, the
 // RPM gauge with its needle and arc, the gear, speed and wallet readouts and
-// the upgrade prices; "CoinLayer" on top, where reward coins fly.
+// the upgrade prices; "CoinLayer" on top, where reward coins fly. Read-outs
+// and pictures never catch the pointer, so pressing on them revs the bike
+// like pressing anywhere but on a button.
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -29,10 +31,5 @@ struct GarageUi {
 };
 
 GarageUi BuildGarageUi(Scene& scene);
-
-// A read-out label: it never catches the pointer, so pressing on it revs
-// the bike like pressing anywhere but on a button.
-Text& Label(GameObject& parent, std::string name, Vector2 position, std::string text = {},
-            Vector2 size = {360.0f, 90.0f});
 
 }  // namespace redline

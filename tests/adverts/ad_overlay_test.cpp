@@ -6,6 +6,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_raycast.h"
 #include "tests/adverts/ad_overlay_fixture.h"
 
@@ -151,16 +152,8 @@ TEST_F(AdOverlayTest, TappingTheAdvertClicksThroughOnce) {
 class AdOverlayOverGameTest : public AdOverlayTest {
  protected:
   AdOverlayOverGameTest() {
-    GameObject& canvas = engine.scene().CreateObject("GameCanvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>();
-    GameObject& button = canvas.CreateChild("GameButton");
-    auto& rect = button.AddComponent<RectTransform>();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    button.AddComponent<Image>();
-    button.AddComponent<Button>().onClick += [this] { ++gameClicks; };
+    GameObject& canvas = ui::AddCanvas(engine.scene(), "GameCanvas");
+    ui::AddButton(canvas, "GameButton", ui::Filling(), "").onClick += [this] { ++gameClicks; };
   }
   int gameClicks = 0;
 };

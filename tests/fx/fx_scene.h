@@ -12,10 +12,7 @@
 #include "engine/graphics/audio_source.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/runtime/engine.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 #include "game/fx/fx_system.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/event_components.h"
@@ -92,9 +89,7 @@ class FxScene {
     // Templates live under an inactive holder, so only their copies show.
     GameObject& templates = scene.CreateObject("Templates");
     templates.SetActive(false);
-    moneyTextTemplate = &templates.CreateChild("MoneyTextFX");
-    moneyTextTemplate->AddComponent<RectTransform>();
-    moneyTextTemplate->AddComponent<Text>().text = "$0";
+    moneyTextTemplate = &ui::AddLabel(templates, "MoneyTextFX", {}, "$0").gameObject();
     moneyTextTemplate->transform().localScale = Vector3(0.01f);
     fireTemplate = &templates.CreateChild("FireFX");
     fireTemplate->AddComponent<ParticleSystem>().playOnAwake = true;
@@ -104,24 +99,16 @@ class FxScene {
     sparksTemplate->AddComponent<ParticleSystem>().playOnAwake = true;
     sparksTemplate->transform().SetLocalEulerAngles(kSparksEuler);
     sparksTemplate->transform().localScale = Vector3(3.0f);
-    coinTemplate = &templates.CreateChild("CoinFX");
-    coinTemplate->AddComponent<RectTransform>();
-    coinTemplate->AddComponent<Image>();
+    coinTemplate = &ui::AddPicture(templates, "CoinFX", {}, "coin").gameObject();
     coinTemplate->transform().localPosition = {10.0f, 20.0f, 0.0f};
 
-    GameObject& canvas = scene.CreateObject("FxCanvas");
-    canvas.AddComponent<Canvas>();
-    coinLayer = &canvas.CreateChild("CoinLayer");
-    coinLayer->AddComponent<RectTransform>();
-    wallet = &coinLayer->CreateChild("MoneyText");
-    wallet->AddComponent<RectTransform>();
-    wallet->AddComponent<Text>().text = "0";
+    GameObject& canvas = ui::AddCanvas(scene, "FxCanvas");
+    coinLayer = &ui::AddRect(canvas, "CoinLayer", {});
+    wallet = &ui::AddLabel(*coinLayer, "MoneyText", {}, "0").gameObject();
     wallet->transform().localPosition = FXSystem::kCoinsTarget;
 
-    button = &canvas.CreateChild("UpgradeStaminaButton");
-    button->AddComponent<RectTransform>();
-    logo = &button->CreateChild("Logo");
-    logo->AddComponent<Image>();
+    button = &ui::AddRect(canvas, "UpgradeStaminaButton", {});
+    logo = &ui::AddPicture(*button, "Logo", {}, "icon_stamina").gameObject();
     logo->transform().localPosition = {-40.0f, 0.0f, 0.0f};
 
     GameObject& bike = scene.CreateObject("Bike");

@@ -19,7 +19,7 @@ class ButtonClickTest : public UiSceneTest {
   ButtonClickTest()
       : events(EventSystem::Install(engine)),
         canvas(AddCanvas("Canvas")),
-        panel(AddRect(canvas, "Panel", {Vector2(0.0f), Vector2(1.0f), Vector2(0.5f), {}, {0, 0}})),
+        panel(ui::AddRect(canvas, "Panel", ui::Filling())),
         play(AddButton("Play", {100, 100})),
         shop(AddButton("Shop", {300, 100})) {
     play.onClick += [this] { ++playClicks; };
@@ -27,8 +27,7 @@ class ButtonClickTest : public UiSceneTest {
   }
 
   Button& AddButton(const std::string& name, Vector2 at) {
-    Image& image = AddImage(panel, name, At(at, {100, 100}));
-    return image.gameObject().AddComponent<Button>();
+    return ui::AddButton(panel, name, ui::Cornered(at, {100, 100}), "");
   }
 
   void Down(Vector2 at) {
@@ -89,7 +88,7 @@ TEST_F(ButtonClickTest, PressOnALabelInsideTheButtonClicksTheButton) {
 }
 
 TEST_F(ButtonClickTest, OverlayOnTopTakesThePointer) {
-  AddImage(panel, "Overlay", {Vector2(0.0f), Vector2(1.0f), Vector2(0.5f), {}, {0, 0}});
+  AddImage(panel, "Overlay", ui::Filling());
   Tap(kOnPlay);
   EXPECT_EQ(playClicks, 0);
   EXPECT_TRUE(engine.input().IsPointerOverUI());
@@ -145,9 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ButtonClickTest, NotInteractableButtonStillSwallowsThePress) {
   // A disabled-looking button on top must not let the press reach what is under it.
-  Image& under = AddImage(canvas, "Under", At({100, 100}, {100, 100}));
-  under.gameObject().SetSiblingIndex(0);
-  auto& underButton = under.gameObject().AddComponent<Button>();
+  Button& underButton = ui::AddButton(canvas, "Under", ui::Cornered({100, 100}, {100, 100}), "");
+  underButton.gameObject().SetSiblingIndex(0);
   int underClicks = 0;
   underButton.onClick += [&] { ++underClicks; };
   play.interactable = false;
@@ -187,7 +185,7 @@ TEST_F(ButtonClickTest, DestroyedWhileHeldDoesNotClick) {
 }
 
 TEST_F(ButtonClickTest, ClickOnToggleFlipsIt) {
-  Image& image = AddImage(panel, "Sound", At({100, 300}, {100, 100}));
+  Image& image = AddImage(panel, "Sound", ui::Cornered({100, 300}, {100, 100}));
   auto& toggle = image.gameObject().AddComponent<Toggle>();
   std::vector<bool> seen;
   toggle.onValueChanged += [&](bool on) { seen.push_back(on); };
@@ -198,7 +196,7 @@ TEST_F(ButtonClickTest, ClickOnToggleFlipsIt) {
 
 TEST_F(ButtonClickTest, ScriptTapsAButtonByName) {
   // A second, inactive "Shop" (a template copy) must not be the one chosen.
-  GameObject& hidden = AddRect(panel, "Shop", At({0, 600}, {50, 50}));
+  GameObject& hidden = ui::AddRect(panel, "Shop", ui::Cornered({0, 600}, {50, 50}));
   hidden.AddComponent<Button>();
   hidden.SetSiblingIndex(0);
   hidden.SetActive(false);

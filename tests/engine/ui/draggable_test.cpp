@@ -20,9 +20,8 @@ class DraggableTest : public UiSceneTest {
   DraggableTest() {
     EventSystem::Install(engine);
     GameObject& canvas = AddCanvas("Canvas");
-    Image& image = AddImage(canvas, "Handle", At({100, 100}, {100, 100}));
-    auto& button = image.gameObject().AddComponent<Button>();
-    auto& drag = image.gameObject().AddComponent<Draggable>();
+    Button& button = ui::AddButton(canvas, "Handle", ui::Cornered({100, 100}, {100, 100}), "");
+    auto& drag = button.gameObject().AddComponent<Draggable>();
     button.onClick += [this] { ++clicks; };
     drag.onBeginDrag += [this, &button] {
       log.push_back("begin");

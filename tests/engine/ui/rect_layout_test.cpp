@@ -8,7 +8,7 @@ namespace {
 
 struct LayoutCase {
   const char* name;
-  RectLayout layout;
+  ui::Place layout;
   Vector2 min, max;  // expected screen rect on the 540x960 canvas
 };
 
@@ -20,7 +20,7 @@ class RectLayoutTest : public UiSceneTest, public ::testing::WithParamInterface<
 
 TEST_P(RectLayoutTest, PlacesRectInCanvas) {
   GameObject& canvas = AddCanvas("Canvas");
-  GameObject& object = AddRect(canvas, "Rect", GetParam().layout);
+  GameObject& object = ui::AddRect(canvas, "Rect", GetParam().layout);
   ExpectRect(object.GetComponent<RectTransform>()->ScreenRect(), GetParam().min, GetParam().max);
 }
 
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UiSceneTest, NestedRectIsPlacedInItsParentsRect) {
   GameObject& canvas = AddCanvas("Canvas");
-  GameObject& leftHalf = AddRect(canvas, "LeftHalf", {{0, 0}, {0.5f, 1}, Vector2(0.5f), {0, 0}, {0, 0}});
+  GameObject& leftHalf = ui::AddRect(canvas, "LeftHalf", {{0, 0}, {0.5f, 1}, Vector2(0.5f), {0, 0}, {0, 0}});
   GameObject& corner =
-      AddRect(leftHalf, "Corner", {Vector2(1.0f), Vector2(1.0f), Vector2(1.0f), {0, 0}, {50, 50}});
+      ui::AddRect(leftHalf, "Corner", {Vector2(1.0f), Vector2(1.0f), Vector2(1.0f), {0, 0}, {50, 50}});
   ExpectRect(corner.GetComponent<RectTransform>()->ScreenRect(), {220, 910}, {270, 960});
   // rect() is relative to the pivot.
   ExpectRect(corner.GetComponent<RectTransform>()->rect(), {-50, -50}, {0, 0});
@@ -71,16 +71,16 @@ TEST_F(UiSceneTest, RectOnNoObjectIsLaidOutInTheScreen) {
 
 TEST_F(UiSceneTest, ChildWithoutRectTransformFillsItsParent) {
   GameObject& canvas = AddCanvas("Canvas");
-  GameObject& panel = AddRect(canvas, "Panel", At({10, 10}, {100, 40}));
+  GameObject& panel = ui::AddRect(canvas, "Panel", ui::Cornered({10, 10}, {100, 40}));
   GameObject& label = panel.CreateChild("Label");
   ExpectRect(PlaceOnScreen(label).ScreenRect(), {10, 10}, {110, 50});
 }
 
 TEST_F(UiSceneTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
   GameObject& canvas = AddCanvas("Canvas");
-  GameObject& box = AddRect(canvas, "Box", At({10, 10}, {10, 10}));
+  GameObject& box = ui::AddRect(canvas, "Box", ui::Cornered({10, 10}, {10, 10}));
   box.transform().localScale = {2.0f, 2.0f, 1.0f};
-  GameObject& inner = AddRect(box, "Inner", At({5, 0}, {5, 5}));
+  GameObject& inner = ui::AddRect(box, "Inner", ui::Cornered({5, 0}, {5, 5}));
   ExpectRect(box.GetComponent<RectTransform>()->ScreenRect(), {10, 10}, {30, 30});
   ExpectRect(inner.GetComponent<RectTransform>()->ScreenRect(), {20, 10}, {30, 20});
 }
@@ -88,22 +88,19 @@ TEST_F(UiSceneTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
 // Move tweens on UI objects (the reward coins flying to the wallet) drive the
 // transform's local position; it moves the rect, its children and its hit area.
 TEST_F(UiSceneTest, LocalPositionMovesThePivotInParentUnits) {
-  GameObject& canvas = AddCanvas("Canvas");
-  auto& scaler = canvas.AddComponent<CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
-  GameObject& coin = AddRect(canvas, "Coin", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {20, 20}});
+  GameObject& canvas = ui::AddCanvas(scene(), "Canvas");  // 1080x1920 units on the 540x960 screen
+  GameObject& coin =
+      ui::AddRect(canvas, "Coin", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {20, 20}});
   coin.transform().localPosition = {100.0f, -40.0f, 7.0f};  // z plays no part
-  GameObject& shine = AddRect(coin, "Shine", At({0, 0}, {4, 4}));
+  GameObject& shine = ui::AddRect(coin, "Shine", ui::Cornered({0, 0}, {4, 4}));
   ExpectRect(coin.GetComponent<RectTransform>()->ScreenRect(), {315, 455}, {325, 465});
   ExpectRect(shine.GetComponent<RectTransform>()->ScreenRect(), {315, 455}, {317, 457});
 }
 
 TEST_F(UiSceneTest, ScalerMapsCanvasUnitsToPixels) {
-  GameObject& canvas = AddCanvas("Canvas");
-  auto& scaler = canvas.AddComponent<CanvasScaler>();
-  scaler.referenceResolution = {1080, 1920};
+  GameObject& canvas = ui::AddCanvas(scene(), "Canvas");  // 1080x1920 units on the 540x960 screen
   GameObject& button =
-      AddRect(canvas, "Button", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {200, 100}});
+      ui::AddRect(canvas, "Button", {Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), {0, 0}, {200, 100}});
   const auto& rt = *button.GetComponent<RectTransform>();
   ExpectRect(rt.ScreenRect(), {220, 455}, {320, 505});
   ExpectRect(rt.CanvasRect(), {440, 910}, {640, 1010});

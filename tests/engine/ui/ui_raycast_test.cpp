@@ -16,8 +16,8 @@ class UiRaycastTest : public UiSceneTest {
  protected:
   UiRaycastTest()
       : canvas(AddCanvas("Canvas")),
-        background(AddImage(canvas, "Background", {Vector2(0.0f), Vector2(1.0f), Vector2(0.5f), {}, {0, 0}})),
-        front(AddImage(canvas, "Front", At({100, 100}, {100, 100}))) {}
+        background(AddImage(canvas, "Background", ui::Filling())),
+        front(AddImage(canvas, "Front", ui::Cornered({100, 100}, {100, 100}))) {}
 
   Graphic* HitAt(Vector2 point) { return RaycastTopmost(scene(), point); }
 
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiRaycastTest, GroupOnAnAncestorStopsTheWholeSubtree) {
-  GameObject& panel = AddRect(canvas, "Panel", {Vector2(0.0f), Vector2(1.0f), Vector2(0.5f), {}, {0, 0}});
-  Image& child = AddImage(panel, "Child", At({100, 100}, {100, 100}));
+  GameObject& panel = ui::AddRect(canvas, "Panel", ui::Filling());
+  Image& child = AddImage(panel, "Child", ui::Cornered({100, 100}, {100, 100}));
   EXPECT_EQ(HitAt(kInFront), &child);
   panel.AddComponent<CanvasGroup>().blocksRaycasts = false;
   EXPECT_EQ(HitAt(kInFront), &front);
@@ -84,7 +84,7 @@ TEST_F(UiRaycastTest, ZeroAlphaGroupStillCatchesThePointer) {
 
 TEST_F(UiRaycastTest, HigherSortingOrderCanvasWinsWhateverItsHierarchyPlace) {
   GameObject& overlay = AddCanvas("Overlay", 5);
-  Image& overlayImage = AddImage(overlay, "OverlayImage", At({100, 100}, {100, 100}));
+  Image& overlayImage = AddImage(overlay, "OverlayImage", ui::Cornered({100, 100}, {100, 100}));
   canvas.GetComponent<Canvas>()->sortingOrder = 10;
   EXPECT_EQ(HitAt(kInFront), &front);
   canvas.GetComponent<Canvas>()->sortingOrder = 5;  // equal: the later canvas is on top
@@ -95,9 +95,9 @@ TEST_F(UiRaycastTest, HigherSortingOrderCanvasWinsWhateverItsHierarchyPlace) {
 
 TEST_F(UiRaycastTest, MaskClipsItsChildrenAndPaddingShrinksTheClip) {
   // A 100x100 mask at (300, 300) holding a child twice its size.
-  GameObject& maskObject = AddRect(canvas, "Mask", At({300, 300}, {100, 100}));
+  GameObject& maskObject = ui::AddRect(canvas, "Mask", ui::Cornered({300, 300}, {100, 100}));
   auto& mask = maskObject.AddComponent<RectMask2D>();
-  Image& wide = AddImage(maskObject, "Wide", At({0, 0}, {200, 200}));
+  Image& wide = AddImage(maskObject, "Wide", ui::Cornered({0, 0}, {200, 200}));
   EXPECT_EQ(HitAt({350, 350}), &wide);
   EXPECT_EQ(HitAt({450, 350}), &background) << "outside the mask, inside the child";
 
@@ -111,11 +111,11 @@ TEST_F(UiRaycastTest, MaskClipsItsChildrenAndPaddingShrinksTheClip) {
 }
 
 TEST_F(UiRaycastTest, NestedMasksIntersect) {
-  GameObject& outer = AddRect(canvas, "Outer", At({300, 300}, {100, 100}));
+  GameObject& outer = ui::AddRect(canvas, "Outer", ui::Cornered({300, 300}, {100, 100}));
   outer.AddComponent<RectMask2D>();
-  GameObject& inner = AddRect(outer, "Inner", At({50, 0}, {100, 100}));
+  GameObject& inner = ui::AddRect(outer, "Inner", ui::Cornered({50, 0}, {100, 100}));
   inner.AddComponent<RectMask2D>();
-  Image& content = AddImage(inner, "Content", At({-100, 0}, {300, 100}));
+  Image& content = AddImage(inner, "Content", ui::Cornered({-100, 0}, {300, 100}));
   EXPECT_EQ(HitAt({370, 350}), &content);
   EXPECT_EQ(HitAt({330, 350}), &background) << "inside outer, left of inner";
   EXPECT_EQ(HitAt({420, 350}), &background) << "inside inner, right of outer";

@@ -1,29 +1,16 @@
 #pragma once
-// A running engine with an empty scene on a 540x960 screen, and helpers to
-// lay out UI objects in it.
+// A running engine with an empty scene on a 540x960 screen, for UI objects
+// built with the UI kit on canvases laid out in pixels.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
 
 namespace redline::testing {
-
-struct RectLayout {
-  Vector2 anchorMin{0.5f};
-  Vector2 anchorMax{0.5f};
-  Vector2 pivot{0.5f};
-  Vector2 anchoredPosition{0.0f};
-  Vector2 sizeDelta{100.0f};
-};
-
-// A rect placed by its bottom-left corner and size in a parent anchored bottom-left.
-inline RectLayout At(Vector2 bottomLeft, Vector2 size) {
-  return {Vector2(0.0f), Vector2(0.0f), Vector2(0.0f), bottomLeft, size};
-}
 
 class UiSceneTest : public ::testing::Test {
  protected:
@@ -34,26 +21,14 @@ class UiSceneTest : public ::testing::Test {
 
   Scene& scene() { return engine.scene(); }
 
+  // A root canvas laid out in screen pixels.
   GameObject& AddCanvas(const std::string& name, int sortingOrder = 0) {
-    GameObject& object = scene().CreateObject(name);
-    object.AddComponent<Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<RectTransform>();
-    return object;
+    return ui::AddCanvas(scene(), name, {.sortingOrder = sortingOrder, .units = ui::CanvasUnits::Pixels});
   }
 
-  static GameObject& AddRect(GameObject& parent, const std::string& name, const RectLayout& layout) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rt = object.AddComponent<RectTransform>();
-    rt.anchorMin = layout.anchorMin;
-    rt.anchorMax = layout.anchorMax;
-    rt.pivot = layout.pivot;
-    rt.anchoredPosition = layout.anchoredPosition;
-    rt.sizeDelta = layout.sizeDelta;
-    return object;
-  }
-
-  static Image& AddImage(GameObject& parent, const std::string& name, const RectLayout& layout) {
-    return AddRect(parent, name, layout).AddComponent<Image>();
+  // A plain picture that catches the pointer, the hit tests' target.
+  static Image& AddImage(ui::Parent parent, const std::string& name, const ui::Place& place) {
+    return ui::AddPicture(parent, name, place, "", kWhite, ui::Pointer::Catch);
   }
 
   Engine engine;

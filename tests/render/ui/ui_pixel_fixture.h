@@ -1,15 +1,15 @@
 #pragma once
 // A GL context, an engine with an empty scene on a screen of the same size,
-// and a UI renderer; helpers build canvases and images and read pixels back.
+// and a UI renderer; helpers build canvases and images with the UI kit and
+// read pixels back.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "engine/runtime/engine.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
 #include "render/camera/camera_view.h"
 #include "render/text/font_atlas.h"
 #include "render/ui/ui_renderer.h"
@@ -40,28 +40,17 @@ class UiPixelTest : public ::testing::Test {
 
   Scene& scene() { return engine.scene(); }
 
+  // UI built with the UI kit, on canvases laid out in pixels; rects and
+  // images placed by their bottom-left corner.
   GameObject& AddCanvas(const std::string& name, int sortingOrder = 0) {
-    GameObject& object = scene().CreateObject(name);
-    object.AddComponent<Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<RectTransform>();
-    return object;
+    return ui::AddCanvas(scene(), name, {.sortingOrder = sortingOrder, .units = ui::CanvasUnits::Pixels});
   }
-
-  // A rect by its bottom-left corner and size, in a parent anchored bottom-left.
-  static GameObject& AddRect(GameObject& parent, const std::string& name, Vector2 bottomLeft, Vector2 size) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rt = object.AddComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = rt.pivot = Vector2(0.0f);
-    rt.anchoredPosition = bottomLeft;
-    rt.sizeDelta = size;
-    return object;
+  static GameObject& AddRect(ui::Parent parent, const std::string& name, Vector2 bottomLeft, Vector2 size) {
+    return ui::AddRect(parent, name, ui::Cornered(bottomLeft, size));
   }
-
-  static Image& AddImage(GameObject& parent, const std::string& name, Vector2 bottomLeft, Vector2 size,
+  static Image& AddImage(ui::Parent parent, const std::string& name, Vector2 bottomLeft, Vector2 size,
                          Color color = kRed) {
-    Image& image = AddRect(parent, name, bottomLeft, size).AddComponent<Image>();
-    image.color = color;
-    return image;
+    return ui::AddPicture(parent, name, ui::Cornered(bottomLeft, size), "", color, ui::Pointer::Catch);
   }
 
   void Render() {

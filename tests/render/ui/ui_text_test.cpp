@@ -36,13 +36,8 @@ class UiTextTest : public UiPixelTest {
   }
 
   Text& AddText(GameObject& parent, const std::string& text, int fontSize, TextAnchor alignment) {
-    GameObject& object = AddRect(parent, "Label", {20, 40}, {160, 120});
-    Text& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.color = kWhite;
-    return label;
+    return ui::AddLabel(parent, "Label", ui::Cornered({20, 40}, {160, 120}), text,
+                        {.fontSize = fontSize, .color = kWhite, .alignment = alignment});
   }
 
   // A camera at (0, 0, -10) looking along +z.

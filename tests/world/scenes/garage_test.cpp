@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_find.h"
 #include "game/driving/money_manager.h"
+#include "game/fx/fx_system.h"
 #include "game/scenes/game_scene.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
@@ -77,9 +78,10 @@ TEST_F(Garage, StaminaMaskCoversTheWholeBar) {
 TEST_F(Garage, CoinsLandOnTheWallet) {
   auto& layer = *engine.scene().Find("CoinLayer")->GetComponent<RectTransform>();
   auto& wallet = *engine.scene().Find("MoneyText")->GetComponent<RectTransform>();
-  // On screen the label is (142, 447) layer units away from the layer's
-  // origin, whatever the canvas scale.
-  const Vector2 scale = (ScreenCenter(wallet) - ScreenCenter(layer)) / Vector2(142.0f, 447.0f);
+  // On screen the label is as many layer units away from the layer's origin
+  // as the coins fly, whatever the canvas scale.
+  const Vector2 target{FXSystem::kCoinsTarget.x, FXSystem::kCoinsTarget.y};
+  const Vector2 scale = (ScreenCenter(wallet) - ScreenCenter(layer)) / target;
   EXPECT_GT(scale.x, 0.0f);
   EXPECT_NEAR(scale.x, scale.y, 1e-4f);
 }

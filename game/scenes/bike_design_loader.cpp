@@ -1,0 +1,281 @@
+#include "game/scenes/bike_design_loader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/resources.h"
+#include "game/scenes/bike_catalogue.h"
+#include "game/world/game_settings.h"
+#include "game/world/global_manager.h"
+
+namespace redline {
+namespace {
+
+using Json = nlohmann::json;
+
+// How far garageOffsetZ may put the back axle from the rollers' cradle
+// before the tyre visibly sinks into a roller or floats off it.
+constexpr float kCradleTolerance = 0.005f;
+// A fork raked this far or more no longer reaches the front axle in front of the steering head.
+constexpr float kMaxForkRakeDegrees = 60.0f;
+
+constexpr std::pair<std::string_view, BikeStyle> kStyles[] = {
+    {"Sport", BikeStyle::Sport},         {"Naked", BikeStyle::Naked},         {"Chopper", BikeStyle::Chopper},
+    {"Supermoto", BikeStyle::Supermoto}, {"CafeRacer", BikeStyle::CafeRacer}, {"Hyper", BikeStyle::Hyper},
+};
+constexpr std::pair<std::string_view, palette::Finish> kFinishes[] = {
+    {"paint", palette::Finish::Paint},
+    {"chrome", palette::Finish::Chrome},
+};
+
+constexpr std::string_view kFields[] = {
+    "name",           "style",           "wheelbase",   "frontRadius",   "backTyreWidth",
+    "frontTyreWidth", "forkRakeDegrees", "seatHeight",  "seatLength",    "seatZ",
+    "tankSize",       "tankZ",           "barWidth",    "barHeight",     "fittedColor",
+    "fittedFinish",   "offeredParts",    "fireOffsets", "garageOffsetZ", "raceOffsetZ",
+};
+
+std::string KindOf(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::string:
+      return fmt::format("the text {}", value.dump());
+    case Json::value_t::boolean:
+      return fmt::format("{}", value.dump());
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return fmt::format("the number {}", value.dump());
+  }
+}
+
+template <class Table>
+std::string Choices(const Table& table) {
+  std::string names;
+  for (const auto& [name, value] : table) names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", name);
+  return names;
+}
+
+// Reads the fields of one bike; every error names the file, the bike and the field.
+class BikeReader {
+ public:
+  BikeReader(std::string_view source, std::size_t number, const Json& bike)
+      : source_(source), bike_(fmt::format("bike {}", number)), json_(bike) {}
+
+  [[noreturn]] void Fail(std::string_view field, std::string_view cause) const {
+    throw BikeCatalogueError(fmt::format("{}: {}: {} {}", source_, bike_, field, cause));
+  }
+
+  BikeDesign Read() {
+    if (!json_.is_object()) Fail("the entry", fmt::format("must be an object, found {}", KindOf(json_)));
+    BikeDesign d;
+    d.name = Text("name");
+    if (d.name.empty()) Fail("name", "must not be empty");
+    bike_ += fmt::format(" \"{}\"", d.name);
+    for (const auto& item : json_.items())
+      if (std::find(std::begin(kFields), std::end(kFields), item.key()) == std::end(kFields))
+        Fail(fmt::format("\"{}\"", item.key()), "is not a field of a bike (a misspelling?)");
+    d.style = OneOf("style", kStyles);
+    d.wheelbase = Positive("wheelbase");
+    d.frontRadius = Positive("frontRadius");
+    d.backTyreWidth = Positive("backTyreWidth");
+    d.frontTyreWidth = Positive("frontTyreWidth");
+    d.forkRakeDegrees = Number("forkRakeDegrees");
+    if (d.forkRakeDegrees < 0.0f || d.forkRakeDegrees >= kMaxForkRakeDegrees)
+      Fail("forkRakeDegrees",
+           fmt::format("is {}, must be from 0 up to {}", d.forkRakeDegrees, kMaxForkRakeDegrees));
+    d.seatHeight = Positive("seatHeight");
+    d.seatLength = Positive("seatLength");
+    d.seatZ = Number("seatZ");
+    d.tankSize = Point("tankSize", At("tankSize"));
+    for (int axis = 0; axis < 3; ++axis)
+      if (d.tankSize[axis] <= 0.0f) Fail("tankSize", "must be positive on every axis");
+    d.tankZ = Number("tankZ");
+    d.barWidth = Positive("barWidth");
+    d.barHeight = Positive("barHeight");
+    d.fittedColor = Colour("fittedColor");
+    d.fittedFinish = OneOf("fittedFinish", kFinishes);
+    d.offeredParts = Parts("offeredParts");
+    d.fireOffsets = FireOffsets(d.style);
+    d.garageOffsetZ = Number("garageOffsetZ");
+    // The back axle sits half a wheelbase behind the model's origin.
+    const float onRollers = kDynoCradleZ + 0.5f * d.wheelbase;
+    if (std::abs(d.garageOffsetZ - onRollers) > kCradleTolerance)
+      Fail("garageOffsetZ",
+           fmt::format("is {}; with a wheelbase of {} the back wheel sits on the dyno's rollers at {:.4g}",
+                       d.garageOffsetZ, d.wheelbase, onRollers));
+    d.raceOffsetZ = Number("raceOffsetZ");
+    return d;
+  }
+
+ private:
+  const Json& At(std::string_view field) const {
+    const auto found = json_.find(field);
+    if (found == json_.end()) Fail(field, "is missing");
+    return *found;
+  }
+
+  std::string Text(std::string_view field) const {
+    const Json& value = At(field);
+    if (!value.is_string()) Fail(field, fmt::format("must be a text, found {}", KindOf(value)));
+    return value.get<std::string>();
+  }
+
+  float Number(std::string_view field, const Json& value) const {
+    if (!value.is_number()) Fail(field, fmt::format("must be a number, found {}", KindOf(value)));
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > double(std::numeric_limits<float>::max()))
+      Fail(field, fmt::format("is {}, beyond the range of a float", value.dump()));
+    return static_cast<float>(number);
+  }
+  float Number(std::string_view field) const { return Number(field, At(field)); }
+
+  float Positive(std::string_view field) const {
+    const float number = Number(field);
+    if (number <= 0.0f) Fail(field, fmt::format("is {}, must be positive", number));
+    return number;
+  }
+
+  // A list of exactly `count` numbers.
+  std::vector<float> Numbers(std::string_view field, const Json& value, std::size_t count) const {
+    if (!value.is_array() || value.size() != count)
+      Fail(field, fmt::format("must be a list of {} numbers, found {}{}", count, KindOf(value),
+                              value.is_array() ? fmt::format(" of {}", value.size()) : ""));
+    std::vector<float> numbers;
+    for (std::size_t i = 0; i < count; ++i)
+      numbers.push_back(Number(fmt::format("{}[{}]", field, i), value[i]));
+    return numbers;
+  }
+
+  Vector3 Point(std::string_view field, const Json& value) const {
+    const std::vector<float> xyz = Numbers(field, value, 3);
+    return {xyz[0], xyz[1], xyz[2]};
+  }
+
+  Color Colour(std::string_view field) const {
+    const std::vector<float> rgba = Numbers(field, At(field), 4);
+    for (float channel : rgba)
+      if (channel < 0.0f || channel > 1.0f)
+        Fail(field, fmt::format("has {}, every channel must be from 0 to 1", channel));
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+  }
+
+  template <class Value, std::size_t N>
+  Value OneOf(std::string_view field, const std::pair<std::string_view, Value> (&table)[N]) const {
+    const std::string name = Text(field);
+    for (const auto& [known, value] : table)
+      if (known == name) return value;
+    Fail(field, fmt::format("is \"{}\", must be one of {}", name, Choices(table)));
+  }
+
+  // Part names with a tuning button (the wheels are sold as a pair by the
+  // FrontWheel button), each at most once.
+  std::array<bool, Bike::kTuningButtonCount> Parts(std::string_view field) const {
+    const Json& value = At(field);
+    if (!value.is_array()) Fail(field, fmt::format("must be a list of part names, found {}", KindOf(value)));
+    std::array<bool, Bike::kTuningButtonCount> offered{};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string entry = fmt::format("{}[{}]", field, i);
+      if (!value[i].is_string()) Fail(entry, fmt::format("must be a part name, found {}", KindOf(value[i])));
+      const std::string name = value[i].get<std::string>();
+      const auto part = std::find(kPartNames.begin(), kPartNames.end(), name);
+      const auto button = part - kPartNames.begin() - 1;
+      if (part == kPartNames.end() || button < 0)
+        Fail(entry, fmt::format("is \"{}\", not a part sold on its own ({} to {})", name, kPartNames[1],
+                                kPartNames[GameSettings::kTuningPartCount - 1]));
+      if (offered[std::size_t(button)]) Fail(entry, fmt::format("offers \"{}\" a second time", name));
+      offered[std::size_t(button)] = true;
+    }
+    return offered;
+  }
+
+  std::vector<Vector3> FireOffsets(BikeStyle style) const {
+    constexpr std::string_view field = "fireOffsets";
+    const Json& value = At(field);
+    const std::size_t tips = std::size_t(ExhaustTips(style));
+    if (!value.is_array() || value.size() != tips)
+      Fail(field, fmt::format("must list {} point{}, one per exhaust tip of a {} bike, found {}{}", tips,
+                              tips == 1 ? "" : "s", Text("style"), KindOf(value),
+                              value.is_array() ? fmt::format(" of {}", value.size()) : ""));
+    std::vector<Vector3> offsets;
+    for (std::size_t i = 0; i < tips; ++i)
+      offsets.push_back(Point(fmt::format("{}[{}]", field, i), value[i]));
+    return offsets;
+  }
+
+  std::string_view source_;
+  std::string bike_;
+  const Json& json_;
+};
+
+[[noreturn]] void Fail(std::string_view source, std::string_view message) {
+  throw BikeCatalogueError(fmt::format("{}: {}", source, message));
+}
+
+}  // namespace
+
+int ExhaustTips(BikeStyle style) {
+  switch (style) {
+    case BikeStyle::Chopper:
+    case BikeStyle::CafeRacer:
+    case BikeStyle::Hyper:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+BikeDesigns LoadBikeDesigns(std::string_view jsonText, std::string_view sourceName) {
+  Json root;
+  try {
+    root = Json::parse(jsonText);
+  } catch (const Json::exception& e) {
+    Fail(sourceName, fmt::format("invalid JSON: {}", e.what()));
+  }
+  if (!root.is_object() || !root.contains("bikes"))
+    Fail(sourceName, "must be an object with the list \"bikes\"");
+  for (const auto& item : root.items())
+    if (item.key() != "bikes")
+      Fail(sourceName, fmt::format("\"{}\" is not a field of the catalogue", item.key()));
+  const Json& bikes = root["bikes"];
+  if (!bikes.is_array()) Fail(sourceName, fmt::format("bikes must be a list, found {}", KindOf(bikes)));
+
+  BikeDesigns designs;
+  std::set<std::string> names;
+  for (std::size_t number = 0; number < bikes.size(); ++number) {
+    BikeReader reader(sourceName, number, bikes[number]);
+    designs.push_back(reader.Read());
+    if (!names.insert(designs.back().name).second)
+      reader.Fail("name", "is already the name of an earlier bike");
+  }
+  if (designs.size() != std::size_t(GameSettings::kBikeCount))
+    Fail(sourceName, fmt::format("bikes has {} entries, needs {} (the settings give every bike its prices)",
+                                 designs.size(), GameSettings::kBikeCount));
+  return designs;
+}
+
+BikeDesigns LoadBikeDesignsAsset() {
+  std::string error;
+  const auto text = resources::LoadText(kBikeCatalogueAsset, &error);
+  if (!text)
+    throw BikeCatalogueError(
+        fmt::format("cannot read the bike catalogue {}: {}", kBikeCatalogueAsset, error));
+  return LoadBikeDesigns(*text, kBikeCatalogueAsset);
+}
+
+const BikeDesigns& ShippedBikeDesigns() {
+  static const BikeDesigns designs = LoadBikeDesignsAsset();
+  return designs;
+}
+
+}  // namespace redline
