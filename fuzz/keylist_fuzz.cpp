@@ -1,10 +1,11 @@
 // Fuzzes the SDK key list path: Base64 decoding, decryption and the
-// key-list JSON parse, plus the settings asset parser. The first byte picks
+// key-list JSON parse, plus the settings asset parser and its key list. The first byte picks
 // what the rest is fed to. Failures must be KeyListError / SdkSettingsError;
 // anything else, and every broken round trip, aborts.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "toolkit/settings/encryption.h"
 #include "toolkit/settings/keys.h"
@@ -53,10 +54,19 @@ void AsPlaintext(const std::string& plain) {
   ParseAndCheck(decrypted);
 }
 
+// The asset parser, then the asset's key list as a lookup reads it: its
+// errors are KeyListError and name the asset.
 void AsSettingsAsset(const std::string& text) {
+  SDKSettings settings;
   try {
-    SDKSettings::FromJson(text, "fuzz");
+    settings = SDKSettings::FromJson(text, "fuzz-asset");
   } catch (const SdkSettingsError&) {
+    return;
+  }
+  try {
+    settings.Decrypt();
+  } catch (const KeyListError& error) {
+    Require(std::string_view(error.what()).starts_with("fuzz-asset"));
   }
 }
 

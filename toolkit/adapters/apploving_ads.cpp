@@ -7,6 +7,7 @@
 #include "toolkit/hub/ad_events_name_creator.h"
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/hub/events_observer.h"
+#include "toolkit/interfaces/run_game_callback.h"
 #include "toolkit/services/services.h"
 #include "toolkit/settings/sdk_settings.h"
 
@@ -19,11 +20,10 @@ std::string Name(AdTypes type, AdActionsEnum action) {
 
 // Takes the callback out before calling it, so it runs at most once even if
 // it starts another advert.
-void RunOnce(ToolkitCallback& callback) {
-  if (!callback) return;
-  ToolkitCallback run = std::move(callback);
+ToolkitCallback TakeOut(ToolkitCallback& callback) {
+  ToolkitCallback taken = std::move(callback);
   callback = nullptr;
-  run();
+  return taken;
 }
 
 }  // namespace
@@ -36,14 +36,13 @@ ApplovingAds::ApplovingAds()
 
 ApplovingAds::~ApplovingAds() {
   ForEachReloadHandler(false);
+  // A request still open goes without its callbacks: the game is going too.
+  if (!_rewardSubscription) return;
   EventsObserver& hub = EventsObserver::Instance();
   const std::string hiden = Name(AdTypes::Rewarded, AdActionsEnum::Hiden);
-  for (std::size_t open = _rewardSubscriptions.size(); open > 0 && hub.HasEvent(hiden); --open)
-    hub.RemoveAction(hiden, CloseHandler());
-  if (_rewardSubscriptions.empty()) return;
+  if (hub.HasEvent(hiden)) hub.RemoveAction(hiden, CloseHandler());
   try {
-    IAdMediationService& service = Services::AdMediation();
-    for (std::uint64_t id : _rewardSubscriptions) service.Unsubscribe(id);
+    Services::AdMediation().Unsubscribe(*_rewardSubscription);
   } catch (const std::logic_error&) {
     // The service is already gone, and its subscriptions with it.
   }
@@ -85,23 +84,25 @@ void ApplovingAds::ReloadRewarded() {
 }
 
 void ApplovingAds::OnRewardedDisplayFailed() {
-  // An advert that could not be shown never closes: its request is dropped
-  // without either callback, so neither a later close nor a late reward
-  // reaches it.
-  if (!_rewardSubscriptions.empty()) {
-    _rwRewarded = nullptr;
-    _rwClosed = nullptr;
-    EndNewestShow();
-  }
+  // Only the open request was passed to the service, so the failure is its.
+  if (_rewardSubscription) EndOpenRequest();
   ReloadRewarded();
 }
 
-void ApplovingAds::EndNewestShow() {
+void ApplovingAds::EndOpenRequest() {
+  if (!_rewardSubscription) return;
+  const std::uint64_t subscription = *_rewardSubscription;
+  _rewardSubscription.reset();
+  _rwRewarded = nullptr;
+  const ToolkitCallback closed = TakeOut(_rwClosed);
   EventsObserver::Instance().RemoveAction(Name(AdTypes::Rewarded, AdActionsEnum::Hiden), CloseHandler());
-  if (!_rewardSubscriptions.empty()) {
-    Services::AdMediation().Unsubscribe(_rewardSubscriptions.back());
-    _rewardSubscriptions.pop_back();
-  }
+  Services::AdMediation().Unsubscribe(subscription);
+  RunGameCallback(closed, "rewarded close");
+}
+
+void ApplovingAds::Refuse(const std::string& placementId, const char* cause, const ToolkitCallback& rwClosed) {
+  CorvoGamesLoger::DebugLog("Rewarded with placement id = " + placementId + " not shown: " + cause);
+  RunGameCallback(rwClosed, "rewarded close");
 }
 
 bool ApplovingAds::IsRewardedVideoReady() const {
@@ -144,25 +145,25 @@ HubAction ApplovingAds::CloseHandler() {
 
 void ApplovingAds::ShowRewarded(const std::string& placementId, ToolkitCallback rwCompleted,
                                 ToolkitCallback rwClosed) {
-  // Not ready: the request is dropped and neither callback ever runs.
-  if (!IsRewardedVideoReady()) return;
+  if (_rewardSubscription) return Refuse(placementId, "another rewarded advert is on screen", rwClosed);
+  if (!IsRewardedVideoReady()) return Refuse(placementId, "no rewarded advert is ready", rwClosed);
   IAdMediationService& service = Services::AdMediation();
-  service.ShowRewardedAd(_rewardedKey, placementId);
+  // Open before the show: a service that answers at once finds the request.
   _rwRewarded = std::move(rwCompleted);
   _rwClosed = std::move(rwClosed);
-  _rewardSubscriptions.push_back(
+  _rewardSubscription =
       service.SubscribeRewardReceived([this](const std::string& adUnitId, const AdReward& reward,
-                                             const AdInfo& info) { OnAdReward(adUnitId, reward, info); }));
+                                             const AdInfo& info) { OnAdReward(adUnitId, reward, info); });
   EventsObserver::Instance().RegisterAction(Name(AdTypes::Rewarded, AdActionsEnum::Hiden), CloseHandler());
+  service.ShowRewardedAd(_rewardedKey, placementId);
 }
 
 void ApplovingAds::OnAdReward(const std::string&, const AdReward&, const AdInfo&) {
-  RunOnce(_rwRewarded);
+  RunGameCallback(TakeOut(_rwRewarded), "rewarded reward");
 }
 
 void ApplovingAds::OnAdClose(const std::string&, const EventValue&) {
-  RunOnce(_rwClosed);
-  EndNewestShow();
+  EndOpenRequest();
 }
 
 }  // namespace redline::toolkit

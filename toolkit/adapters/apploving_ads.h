@@ -3,15 +3,19 @@
 // when ads are enabled. A new advert of a kind is requested after every close
 // and every failed display of that kind.
 //
-// A rewarded advert's callbacks each run at most once: the reward only while
-// the advert is open (a reward reported after it closed is not passed on),
-// the close once on the hub's RewardedHiden, after which the close handler
-// and the reward subscription of that show are removed again. A rewarded
-// advert that fails to display is discarded: neither callback runs, and its
-// close handler and reward subscription are removed at the failure.
+// One rewarded request is open at a time, and every request ends exactly
+// once with its close callback: when its advert closes (after the reward or
+// early), when its display fails, and at once, inside ShowRewarded, when it
+// cannot be shown (no advert ready, or another rewarded request still open;
+// such a request is never passed to the service and never touches the open
+// one). The reward callback runs at most once, only while the advert is open:
+// a reward reported after the close is not passed on. When a request ends,
+// its close handler and reward subscription are removed first and the
+// game's close callback runs last; what a game callback throws is logged and
+// goes no further (run_game_callback.h).
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "toolkit/hub/event_value.h"
 #include "toolkit/hub/hub_action.h"
@@ -47,18 +51,22 @@ class ApplovingAds : public IInterstial, public IRewardedAd, public IAdAvaliabil
   void ReloadInterstitial();
   void ReloadRewarded();
   void OnRewardedDisplayFailed();
-  // Removes the close handler and reward subscription of the newest open show.
-  void EndNewestShow();
+  // Ends the open request: takes its close handler and reward subscription
+  // away, then runs its close callback.
+  void EndOpenRequest();
+  // A request that is not shown ends at once with its close callback.
+  static void Refuse(const std::string& placementId, const char* cause, const ToolkitCallback& rwClosed);
   HubAction CloseHandler();
   // The hub registrations, in the order they are made.
   void ForEachReloadHandler(bool add);
 
+  // The open request's callbacks and reward subscription; no subscription
+  // means no request is open.
   ToolkitCallback _rwRewarded;
   ToolkitCallback _rwClosed;
+  std::optional<std::uint64_t> _rewardSubscription;
   std::string _interstitialKey;
   std::string _rewardedKey;
-  // One reward subscription per show still open; a close ends the newest.
-  std::vector<std::uint64_t> _rewardSubscriptions;
 };
 
 }  // namespace redline::toolkit

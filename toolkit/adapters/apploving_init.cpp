@@ -1,5 +1,7 @@
 #include "toolkit/adapters/apploving_init.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "engine/store/preference_store.h"
 #include "toolkit/adapters/sdk_key_names.h"
@@ -19,10 +21,10 @@ std::string GetKey(const char* keyName) {
 }
 
 // Adds the one-value event and lets the service's callback fire it.
-void Publish(IAdMediationService& service, AdEvent event, AdTypes type, AdActionsEnum action) {
+std::uint64_t Publish(IAdMediationService& service, AdEvent event, AdTypes type, AdActionsEnum action) {
   HubAction trigger = EventsObserver::Instance().AddEvent(AdEventsNameCreator::GetName(type, action));
-  service.Subscribe(event,
-                    [trigger](const std::string& adUnitId, const AdInfo& info) { trigger(adUnitId, info); });
+  return service.Subscribe(
+      event, [trigger](const std::string& adUnitId, const AdInfo& info) { trigger(adUnitId, info); });
 }
 
 // Adds the two-value display-failed event and returns its trigger.
@@ -49,22 +51,33 @@ void ReportingSettingsErrors(const char* what, Step step) {
 
 }  // namespace
 
+ApplovingInit::~ApplovingInit() {
+  if (_subscriptions.empty()) return;
+  try {
+    IAdMediationService& service = Services::AdMediation();
+    for (std::uint64_t id : _subscriptions) service.Unsubscribe(id);
+  } catch (const std::logic_error&) {
+    // The service is already gone, and its subscriptions with it.
+  }
+}
+
 void ApplovingInit::Initilize() {
   IAdMediationService& service = Services::AdMediation();
-  Publish(service, AdEvent::InterstitialDisplayed, AdTypes::Interstitial, AdActionsEnum::Shown);
-  Publish(service, AdEvent::InterstitialHidden, AdTypes::Interstitial, AdActionsEnum::Hiden);
-  service.SubscribeInterstitialDisplayFailed(PublishFailed(AdTypes::Interstitial));
-  Publish(service, AdEvent::InterstitialClicked, AdTypes::Interstitial, AdActionsEnum::Clicked);
-  Publish(service, AdEvent::RewardedDisplayed, AdTypes::Rewarded, AdActionsEnum::Shown);
-  Publish(service, AdEvent::RewardedHidden, AdTypes::Rewarded, AdActionsEnum::Hiden);
-  service.SubscribeRewardedDisplayFailed(PublishFailed(AdTypes::Rewarded));
+  const auto keep = [this](std::uint64_t id) { _subscriptions.push_back(id); };
+  keep(Publish(service, AdEvent::InterstitialDisplayed, AdTypes::Interstitial, AdActionsEnum::Shown));
+  keep(Publish(service, AdEvent::InterstitialHidden, AdTypes::Interstitial, AdActionsEnum::Hiden));
+  keep(service.SubscribeInterstitialDisplayFailed(PublishFailed(AdTypes::Interstitial)));
+  keep(Publish(service, AdEvent::InterstitialClicked, AdTypes::Interstitial, AdActionsEnum::Clicked));
+  keep(Publish(service, AdEvent::RewardedDisplayed, AdTypes::Rewarded, AdActionsEnum::Shown));
+  keep(Publish(service, AdEvent::RewardedHidden, AdTypes::Rewarded, AdActionsEnum::Hiden));
+  keep(service.SubscribeRewardedDisplayFailed(PublishFailed(AdTypes::Rewarded)));
 
   OnRecievedRewardObserverCallBack = EventsObserver::Instance().AddEvent2(
       AdEventsNameCreator::GetName(AdTypes::Rewarded, AdActionsEnum::RewardRecieved));
-  service.SubscribeRewardReceived([this](const std::string& adUnitId, const AdReward& reward,
-                                         const AdInfo& info) { OnAdRecievedReward(adUnitId, reward, info); });
+  keep(service.SubscribeRewardReceived([this](const std::string& adUnitId, const AdReward& reward,
+                                              const AdInfo& info) { OnAdRecievedReward(adUnitId, reward, info); }));
 
-  Publish(service, AdEvent::RewardedClicked, AdTypes::Rewarded, AdActionsEnum::Clicked);
+  keep(Publish(service, AdEvent::RewardedClicked, AdTypes::Rewarded, AdActionsEnum::Clicked));
   // Consent is recorded as granted at every start; no window is shown.
   AfterConsentCallback();
 }
@@ -78,7 +91,7 @@ void ApplovingInit::AfterConsentCallback() {
   service.SetIsAgeRestrictedUser(settings.AgeRestrictedUser);
   service.SetDoNotSell(settings.DoNotSell);
 
-  service.SubscribeSdkInitialized([this] { OnSdkInitialized(); });
+  _subscriptions.push_back(service.SubscribeSdkInitialized([this] { OnSdkInitialized(); }));
   service.SetSdkKey(GetKey(SdkKeyNames::kMaxSdkKey));
   service.InitializeSdk();
 

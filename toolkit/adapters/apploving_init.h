@@ -9,9 +9,11 @@
 // start-up released the settings asset; a lookup that fails there goes to
 // the engine log ("[SDK] ...") and the step is skipped.
 //
-// The service keeps callbacks into this object: it must live as long as the
-// service (the toolkit keeps it for the whole process).
+// Every subscription it makes with the service is removed again when it
+// goes, so the service never calls into a destroyed start-up.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/hub/hub_action.h"
 #include "toolkit/interfaces/banner_ad.h"
@@ -23,6 +25,11 @@ namespace redline::toolkit {
 class ApplovingInit : public ISDKInit, public IBannerAd {
  public:
   static constexpr const char* _consentKey = "AcceptedConcent";
+
+  ApplovingInit() = default;
+  ~ApplovingInit() override;
+  ApplovingInit(const ApplovingInit&) = delete;
+  ApplovingInit& operator=(const ApplovingInit&) = delete;
 
   void Initilize() override;
   void ShowBanner() override;
@@ -37,6 +44,7 @@ class ApplovingInit : public ISDKInit, public IBannerAd {
   void InitializeBannerAds();
 
   HubAction2 OnRecievedRewardObserverCallBack;
+  std::vector<std::uint64_t> _subscriptions;
 };
 
 }  // namespace redline::toolkit

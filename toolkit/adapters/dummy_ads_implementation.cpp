@@ -3,6 +3,7 @@
 #include "toolkit/hub/ad_events_name_creator.h"
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/hub/events_observer.h"
+#include "toolkit/interfaces/run_game_callback.h"
 
 namespace redline::toolkit {
 
@@ -23,8 +24,8 @@ void DummyAdsImplementation::ShowInterstitial(const std::string& placementID) {
 void DummyAdsImplementation::ShowRewarded(const std::string& placementId, ToolkitCallback rwCompleted,
                                           ToolkitCallback rwClosed) {
   CorvoGamesLoger::DebugLog("Show Dummy rw " + placementId);
-  if (rwClosed) rwClosed();
-  if (rwCompleted) rwCompleted();
+  RunGameCallback(rwClosed, "rewarded close");
+  RunGameCallback(rwCompleted, "rewarded reward");
   _OnRWShown("RWShow " + placementId, 1);
   _OnRWHiden("RWHiden " + placementId, 1);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "toolkit/interfaces/run_game_callback.h"
 
 namespace redline::toolkit {
 namespace {
@@ -41,7 +42,7 @@ void UserConsentUI::SetUp(std::string link, ToolkitCallback callback) {
 }
 
 void UserConsentUI::OnContinuePressed() {
-  if (_callback) _callback();
+  RunGameCallback(_callback, "consent continue");
   gameObject().scene().Destroy(gameObject());
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/hub/events_observer.h"
 #include "toolkit/hub/hub_action.h"
+#include "toolkit/interfaces/run_game_callback.h"
 #include "toolkit/prompts/subscriptions_manager.h"
 #include "toolkit/settings/sdk_settings.h"
 
@@ -60,7 +61,12 @@ void AdManager::ShowInterstitialAd(const std::string& placementId) {
 
 void AdManager::ShowRewardedAd(const std::string& placementId, ToolkitCallback rwCompleted,
                                ToolkitCallback rwClosed) {
-  if (!_adsLimiter->CanShowRW()) return;
+  if (!_adsLimiter->CanShowRW()) {
+    // A refused request still ends, so whoever waits on it can let go.
+    CorvoGamesLoger::DebugLog("Rewarded with placement id = " + placementId + " refused by the pacing rules");
+    RunGameCallback(rwClosed, "rewarded close");
+    return;
+  }
   CorvoGamesLoger::DebugLog("Show Rewarded with placement id = " + placementId);
   _rewardedSystem->ShowRewarded(placementId, std::move(rwCompleted), std::move(rwClosed));
 }

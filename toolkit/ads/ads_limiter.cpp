@@ -54,6 +54,7 @@ AdsLimiter::AdsLimiter(RemoteConfigsHandler& handler, const AdsSettings& setting
 
 AdsLimiter::~AdsLimiter() {
   RemoveEvents();
+  if (_handler) _handler->RemoveUpdates(this);
 }
 
 void AdsLimiter::InitValues(const AdsSettings& settings) {
@@ -89,8 +90,9 @@ void AdsLimiter::RemoveEvents() {
 }
 
 void AdsLimiter::Init(RemoteConfigsHandler& handler) {
+  if (_handler) _handler->RemoveUpdates(this);
   _handler = &handler;
-  handler.RegisterUpdate([this] { UpdateConfigs(); });
+  handler.RegisterUpdate(this, [this] { UpdateConfigs(); });
   UpdateConfigs();
 }
 

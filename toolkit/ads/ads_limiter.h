@@ -7,8 +7,9 @@
 // key by remote configuration.
 //
 // Registers on the hub's InterstitialHiden, RewardedHiden and Start, so those
-// events must exist before construction; the registrations are removed again
-// when the limiter goes.
+// events must exist before construction, and on the remote-configuration
+// handler, which must outlive the limiter; all these registrations are
+// removed again when the limiter goes.
 #include <string>
 
 #include "toolkit/hub/event_value.h"

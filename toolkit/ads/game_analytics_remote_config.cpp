@@ -1,13 +1,23 @@
 #include "toolkit/ads/game_analytics_remote_config.h"
 
+#include <stdexcept>
+
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/services/services.h"
 
 namespace redline::toolkit {
 
-GameAnalyticsRemoteConfig::GameAnalyticsRemoteConfig() {
-  Services::GameAnalytics().SubscribeRemoteConfigsUpdated([this] { UpdateConfig(); });
+GameAnalyticsRemoteConfig::GameAnalyticsRemoteConfig()
+    : _subscription(Services::GameAnalytics().SubscribeRemoteConfigsUpdated([this] { UpdateConfig(); })) {
   LogABTesting();
+}
+
+GameAnalyticsRemoteConfig::~GameAnalyticsRemoteConfig() {
+  try {
+    Services::GameAnalytics().UnsubscribeRemoteConfigsUpdated(_subscription);
+  } catch (const std::logic_error&) {
+    // The service is already gone, and its subscriptions with it.
+  }
 }
 
 std::string GameAnalyticsRemoteConfig::GetValue(const std::string& key, const std::string& defaultValue) {

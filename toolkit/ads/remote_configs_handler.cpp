@@ -1,5 +1,6 @@
 #include "toolkit/ads/remote_configs_handler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/hub/corvo_games_loger.h"
@@ -7,7 +8,15 @@
 namespace redline::toolkit {
 
 void RemoteConfigsHandler::RegisterUpdate(UpdateAction action) {
-  _OnConfigUpdated.push_back(std::move(action));
+  RegisterUpdate(nullptr, std::move(action));
+}
+
+void RemoteConfigsHandler::RegisterUpdate(const void* owner, UpdateAction action) {
+  _OnConfigUpdated.push_back({owner, std::move(action)});
+}
+
+void RemoteConfigsHandler::RemoveUpdates(const void* owner) {
+  std::erase_if(_OnConfigUpdated, [owner](const Registration& entry) { return entry.owner == owner; });
 }
 
 std::string RemoteConfigsHandler::GetValue(const std::string& key, const std::string& defaultValue) {
@@ -21,10 +30,17 @@ void RemoteConfigsHandler::LogValues(const std::string& key, const std::string& 
 }
 
 void RemoteConfigsHandler::InvokeConfigUpdate() {
-  // An action may register more actions; those run from the next update on.
-  const std::vector<UpdateAction> actions = _OnConfigUpdated;
-  for (const UpdateAction& action : actions)
-    if (action) action();
+  // An action may register more actions (they run from the next update on)
+  // or remove some: the owners are looked up again before each call, so a
+  // removed action is never called.
+  const std::vector<Registration> actions = _OnConfigUpdated;
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const void* owner = actions[i].owner;
+    if (owner != nullptr && std::none_of(_OnConfigUpdated.begin(), _OnConfigUpdated.end(),
+                                         [owner](const Registration& entry) { return entry.owner == owner; }))
+      continue;
+    if (actions[i].action) actions[i].action();
+  }
 }
 
 }  // namespace redline::toolkit

@@ -9,6 +9,7 @@
 #include "toolkit/adapters/dummy_analytics.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/ads/ads_limiter.h"
+#include "toolkit/ads/remote_configs_handler.h"
 #include "toolkit/facade/implementations_factory.h"
 #include "toolkit/facade/startup_settings.h"
 #include "toolkit/hub/ad_events_name_creator.h"
@@ -64,10 +65,22 @@ std::vector<bool> AdEventsPresent() {
   return present;
 }
 
-void ReportStartupFailure(const ToolkitSettingsError& error) {
-  log::Error(
-      "[SDK] Toolkit start-up could not use its settings: {}. Adverts and analytics run on placeholders.",
-      error.what());
+void ReportStartupFailure(const std::string& cause) {
+  log::Error("[SDK] Toolkit start-up could not use its settings: {}. Adverts and analytics run on placeholders.",
+             cause);
+}
+
+void ReportStartupError(const std::string& cause) {
+  log::Error("[SDK] Toolkit start-up failed: {}. Adverts and analytics run on placeholders.", cause);
+}
+
+// The settings records, or their defaults whatever goes wrong reading them.
+StartupSettings ReadStartupSettingsOrDefaults() {
+  try {
+    return ReadStartupSettings();
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -109,8 +122,13 @@ void CorvoToolKit::SetRateUsManager(std::shared_ptr<RateUsManager> manager) {
 }
 
 void CorvoToolKit::StartSdks() {
-  _sdkInits = ImplementationsFactory::CreateSDKinits();
-  for (const std::shared_ptr<ISDKInit>& init : _sdkInits) init->Initilize();
+  std::vector<std::shared_ptr<ISDKInit>> inits = ImplementationsFactory::CreateSDKinits();
+  // Only the start-ups that went through are kept; the one that failed goes
+  // at once, taking its service subscriptions with it.
+  for (std::shared_ptr<ISDKInit>& init : inits) {
+    init->Initilize();
+    _sdkInits.push_back(std::move(init));
+  }
 }
 
 CorvoToolKit::AdImplementations CorvoToolKit::CreateAdImplementations() {
@@ -148,14 +166,29 @@ void CorvoToolKit::Initilize(ToolkitCallback onFirstSubscriptionClosed) {
   // network adds the ad lifecycle events), the ad and analytics
   // implementations. Subscribers (limiter, managers) come after them all.
   std::shared_ptr<ISubscription> subscription = ImplementationsFactory::CreateSubscriptionImplementation();
+  const EventsBefore before{AdEventsPresent(), GameLoopEventsPresent()};
+  try {
+    Build(subscription, before);
+  } catch (const std::exception& error) {
+    ReportStartupError(error.what());
+    StartOverOnPlaceholders(subscription, before);
+  } catch (...) {
+    ReportStartupError("an error that is not a std::exception");
+    StartOverOnPlaceholders(subscription, before);
+  }
 
-  const std::vector<bool> adEventsBefore = AdEventsPresent();
-  const std::vector<bool> gameLoopEventsBefore = GameLoopEventsPresent();
+  if (!onFirstSubscriptionClosed) onFirstSubscriptionClosed = [] {};
+  _subscriptionManager->FirstSubscription(std::move(onFirstSubscriptionClosed));
+
+  SDKSettings::SetInstance(nullptr);
+}
+
+void CorvoToolKit::Build(const std::shared_ptr<ISubscription>& subscription, const EventsBefore& before) {
   bool settingsUsable = true;
   try {
     StartSdks();
   } catch (const ToolkitSettingsError& error) {
-    ReportStartupFailure(error);
+    ReportStartupFailure(error.what());
     settingsUsable = false;
   }
 
@@ -166,40 +199,59 @@ void CorvoToolKit::Initilize(ToolkitCallback onFirstSubscriptionClosed) {
     try {
       ads = CreateAdImplementations();
     } catch (const ToolkitSettingsError& error) {
-      ReportStartupFailure(error);
+      ReportStartupFailure(error.what());
       settingsUsable = false;
     }
   }
-  if (!settingsUsable) {
-    RemoveAdEventsAddedSince(adEventsBefore);
-    auto placeholder = std::make_shared<DummyAdsImplementation>();
-    ads = {placeholder, placeholder};
-  }
+  if (!settingsUsable) ads = PlaceholderAds(before);
 
-  std::shared_ptr<IAnalytics> analytics;
-  if (settingsUsable) {
-    analytics = ImplementationsFactory::CreateAnalyticEventsImplementation();
-  } else {
-    // Adds and fires Start, Win and Fail as the service's adapter would, so
-    // pacing and the prompts still count levels.
-    RemoveGameLoopEventsAddedSince(gameLoopEventsBefore);
-    analytics = std::make_shared<DummyAnalytics>();
-  }
+  std::shared_ptr<IAnalytics> analytics = settingsUsable
+                                              ? ImplementationsFactory::CreateAnalyticEventsImplementation()
+                                              : PlaceholderAnalytics(before);
+  BuildManagers(subscription, ads, analytics);
+}
+
+void CorvoToolKit::StartOverOnPlaceholders(const std::shared_ptr<ISubscription>& subscription,
+                                           const EventsBefore& before) {
+  // What was built goes first: the destructors take their registrations
+  // with the hub, the handler and the services back.
+  _subscriptionManager.reset();
+  _rateUsManager.reset();
+  _analytycsManager.reset();
+  _adManager.reset();
+  _adsLimiter.reset();
+  _remoteConfigsHandler.reset();
+  _sdkInits.clear();
+  _remoteConfigsHandler = std::make_unique<RemoteConfigsHandler>();
+  const AdImplementations ads = PlaceholderAds(before);
+  BuildManagers(subscription, ads, PlaceholderAnalytics(before));
+}
+
+CorvoToolKit::AdImplementations CorvoToolKit::PlaceholderAds(const EventsBefore& before) {
+  RemoveAdEventsAddedSince(before.adEvents);
+  auto placeholder = std::make_shared<DummyAdsImplementation>();
+  return {placeholder, placeholder};
+}
+
+std::shared_ptr<IAnalytics> CorvoToolKit::PlaceholderAnalytics(const EventsBefore& before) {
+  // Adds and fires Start, Win and Fail as the service's adapter would, so
+  // pacing and the prompts still count levels.
+  RemoveGameLoopEventsAddedSince(before.gameLoopEvents);
+  return std::make_shared<DummyAnalytics>();
+}
+
+void CorvoToolKit::BuildManagers(const std::shared_ptr<ISubscription>& subscription, const AdImplementations& ads,
+                                 const std::shared_ptr<IAnalytics>& analytics) {
   std::shared_ptr<IDesignEvent> designEvents =
       ImplementationsFactory::CreateDesignEventsImplementation(analytics);
   std::shared_ptr<IRateUs> rateUs = ImplementationsFactory::CreateRateUsImplementation();
 
-  const StartupSettings settings = ReadStartupSettings();
+  const StartupSettings settings = ReadStartupSettingsOrDefaults();
   _adsLimiter = std::make_shared<AdsLimiter>(*_remoteConfigsHandler, settings.ads);
   _adManager = std::make_shared<AdManager>(ads.interstitial, ads.rewarded, _adsLimiter, settings.ads);
   _analytycsManager = std::make_shared<AnalytycsManager>(analytics, designEvents);
   _rateUsManager = std::make_shared<RateUsManager>(rateUs, settings.rateUs);
   _subscriptionManager = std::make_shared<SubscriptionsManager>(subscription, settings.subscription);
-
-  if (!onFirstSubscriptionClosed) onFirstSubscriptionClosed = [] {};
-  _subscriptionManager->FirstSubscription(std::move(onFirstSubscriptionClosed));
-
-  SDKSettings::SetInstance(nullptr);
 }
 
 }  // namespace redline::toolkit

@@ -10,7 +10,10 @@
 // every registration finds its event. A settings asset or key list that
 // cannot be used does not stop it: the cause goes to the engine log and the
 // toolkit runs on placeholder adverts and analytics (DummyAnalytics), which
-// still fire the level events, so pacing and the prompts work as usual.
+// still fire the level events, so pacing and the prompts work as usual. Any
+// other error during start-up is logged with its cause too, what was built
+// is taken down, and the toolkit starts over on the placeholders (with no
+// remote configuration); Initilize itself does not throw.
 #include <memory>
 #include <vector>
 
@@ -70,6 +73,18 @@ class CorvoToolKit {
     std::shared_ptr<IRewardedAd> rewarded;
   };
 
+  // Which of the events start-up may add were there before it.
+  struct EventsBefore {
+    std::vector<bool> adEvents;
+    std::vector<bool> gameLoopEvents;
+  };
+
+  void Build(const std::shared_ptr<ISubscription>& subscription, const EventsBefore& before);
+  void StartOverOnPlaceholders(const std::shared_ptr<ISubscription>& subscription, const EventsBefore& before);
+  static AdImplementations PlaceholderAds(const EventsBefore& before);
+  static std::shared_ptr<IAnalytics> PlaceholderAnalytics(const EventsBefore& before);
+  void BuildManagers(const std::shared_ptr<ISubscription>& subscription, const AdImplementations& ads,
+                     const std::shared_ptr<IAnalytics>& analytics);
   void StartSdks();
   AdImplementations CreateAdImplementations();
   // After a failed start: drops the ad events the failed ad network start-up

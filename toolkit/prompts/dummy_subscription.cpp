@@ -5,6 +5,7 @@
 #include "toolkit/hub/ad_events_name_creator.h"
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/hub/events_observer.h"
+#include "toolkit/interfaces/run_game_callback.h"
 
 namespace redline::toolkit {
 
@@ -17,7 +18,7 @@ DummySubscription::DummySubscription() {
 void DummySubscription::ShowSubscription(ToolkitCallback windowClosed) {
   _onSubscriptionShow("SubscriptionShow", std::string("1"));
   CorvoGamesLoger::DebugLog("[DummySubscription]Subscription shown");
-  if (windowClosed) windowClosed();
+  RunGameCallback(windowClosed, "subscription window closed");
   _onSubscriptionClosed("SubscriptionShow", std::string("1"));
 }
 

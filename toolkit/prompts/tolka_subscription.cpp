@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "toolkit/hub/corvo_games_loger.h"
+#include "toolkit/interfaces/run_game_callback.h"
 
 namespace redline::toolkit {
 
@@ -10,7 +11,7 @@ TolkaSubscription::TolkaSubscription() : _onSubscriptionShow([] {}), _onSubscrip
 
 void TolkaSubscription::ShowSubscription(ToolkitCallback windowClosed) {
   CorvoGamesLoger::DebugLog("Tried to show subscription");
-  if (_showedFirst && windowClosed) windowClosed();
+  if (_showedFirst) RunGameCallback(windowClosed, "subscription window closed");
 }
 
 void TolkaSubscription::FirstSubscription(ToolkitCallback onSubscriptionClosed) {

@@ -56,7 +56,11 @@ class IGameAnalyticsService {
   virtual std::string ABTestingId() const = 0;
   virtual std::string ABTestingVariantId() const = 0;
   // Called on the main thread whenever the remote configuration changed.
-  virtual void SubscribeRemoteConfigsUpdated(std::function<void()> callback) = 0;
+  // Returns an id for UnsubscribeRemoteConfigsUpdated.
+  using RemoteConfigSubscription = std::uint64_t;
+  virtual RemoteConfigSubscription SubscribeRemoteConfigsUpdated(std::function<void()> callback) = 0;
+  // An unknown or already removed id is ignored.
+  virtual void UnsubscribeRemoteConfigsUpdated(RemoteConfigSubscription id) = 0;
 };
 
 }  // namespace redline::toolkit

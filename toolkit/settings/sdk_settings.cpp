@@ -116,6 +116,7 @@ SDKSettings SDKSettings::FromJson(std::string_view json, std::string_view source
     throw SdkSettingsError("The toolkit settings asset " + std::string(sourceName) + " is not a JSON object");
 
   SDKSettings settings;
+  settings._source = std::string(sourceName);
   if (auto textKeys = document.find("_textKeys"); textKeys != document.end()) {
     if (!textKeys->is_string())
       throw SdkSettingsError("The toolkit settings asset " + std::string(sourceName) +
@@ -151,7 +152,16 @@ SDKSettings SDKSettings::FromJson(std::string_view json, std::string_view source
 }
 
 std::map<std::string, std::string> SDKSettings::Decrypt() const {
-  std::string plain = Encryption::AESDecryption(_textKeys);
+  try {
+    return DecryptKeyList(_textKeys);
+  } catch (const KeyListError& error) {
+    if (_source.empty()) throw;
+    throw KeyListError(_source + " (_textKeys): " + error.what());
+  }
+}
+
+std::map<std::string, std::string> SDKSettings::DecryptKeyList(const std::string& textKeys) {
+  std::string plain = Encryption::AESDecryption(textKeys);
   Keys keys;
   try {
     keys = ParseKeyList(plain);

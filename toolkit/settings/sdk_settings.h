@@ -52,14 +52,20 @@ class SDKSettings {
   // The Base64 text of the encrypted key list.
   const std::string& textKeys() const { return _textKeys; }
 
-  // Decrypts and parses the key list: name -> key. Throws KeyListError.
+  // Decrypts and parses the key list: name -> key. Throws KeyListError; for
+  // an asset read by FromJson the message begins with the asset's name.
   std::map<std::string, std::string> Decrypt() const;
   // The key of `keyName`; empty text (and a DebugError) when the name is not
   // in the list. Throws KeyListError when the list does not decrypt or parse.
   std::string GetKey(std::string_view keyName) const;
 
  private:
+  static std::map<std::string, std::string> DecryptKeyList(const std::string& textKeys);
+
   std::string _textKeys;
+  // Where the settings were read from (FromJson's sourceName); empty for
+  // settings made in code.
+  std::string _source;
   AdsSettings _adsSettings;
   UserConcentSettings _userConcentSettings;
   SubscriptionSettings _subscriptionSettings;

@@ -1,12 +1,17 @@
 #include "tools/keylist/keylist_commands.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/core/bounded_file.h"
 #include "toolkit/settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/settings_errors.h"
@@ -22,14 +27,64 @@ class ToolError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Key lists and settings assets are a few kilobytes.
+constexpr std::size_t kMaxInputBytes = 1u << 20;  // 1 MiB
+
+// Regular files only, and never more than kMaxInputBytes, from a file or
+// from standard input ("-").
 std::string ReadAll(const std::string& path) {
-  if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ToolError(path + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ToolError(path + ": read failed");
-  return text.str();
+  if (path != "-") return ReadBoundedFile(path, kMaxInputBytes);
+  std::string text;
+  char buffer[4096];
+  while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+    if (text.size() > kMaxInputBytes)
+      throw ToolError("standard input: more than the " + std::to_string(kMaxInputBytes) + " bytes allowed");
+  }
+  if (std::cin.bad()) throw ToolError("standard input: read failed");
+  return text;
+}
+
+// Runs `step`, naming `source` in any key-list error it throws.
+template <class Step>
+auto NamingSource(const std::string& source, Step step) {
+  try {
+    return step();
+  } catch (const toolkit::KeyListError& error) {
+    throw ToolError((source == "-" ? std::string("standard input") : source) + ": " + error.what());
+  }
+}
+
+// Writes `text` to a new file beside `target` and renames it over `target`,
+// so a write that fails half-way leaves `target` as it was.
+void ReplaceFile(const std::filesystem::path& target, const std::string& text) {
+  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) throw ToolError(target.string() + ": cannot create a temporary file beside it: " + std::strerror(errno));
+  const auto fail = [&](const std::string& cause) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    throw ToolError(target.string() + ": write failed, the file is unchanged: " + cause);
+  };
+  struct stat original {};
+  if (::stat(target.c_str(), &original) == 0) ::fchmod(fd, original.st_mode & 07777);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) fail(wrote < 0 ? std::strerror(errno) : "nothing written");
+    done += static_cast<std::size_t>(wrote);
+  }
+  if (::fsync(fd) != 0) fail(std::strerror(errno));
+  if (::close(fd) != 0) {
+    ::unlink(temporary.c_str());
+    throw ToolError(target.string() + ": write failed, the file is unchanged: " + std::strerror(errno));
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const std::string cause = std::strerror(errno);
+    ::unlink(temporary.c_str());
+    throw ToolError(target.string() + ": write failed, the file is unchanged: " + cause);
+  }
 }
 
 // The decrypted list is read as ASCII, so anything else would not survive
@@ -51,10 +106,7 @@ void StoreInAsset(const std::string& assetFile, const std::string& base64) {
   }
   if (!asset.is_object()) throw ToolError(assetFile + ": not a JSON object");
   asset["_textKeys"] = base64;
-  std::ofstream out(assetFile, std::ios::binary | std::ios::trunc);
-  out << asset.dump(2) << '\n';
-  out.close();
-  if (!out) throw ToolError(assetFile + ": write failed");
+  ReplaceFile(assetFile, asset.dump(2) + '\n');
 }
 
 std::string TextKeysOf(const std::string& text, const std::string& input) {
@@ -81,8 +133,11 @@ int EncryptKeyList(const std::string& jsonFile, const std::string& assetFile, st
   try {
     const std::string json = ReadAll(jsonFile);
     RequireAscii(json, jsonFile);
-    const toolkit::Keys keys = toolkit::ParseKeyList(json);
-    toolkit::KeyDictionary(keys);  // refuses a name given twice
+    const toolkit::Keys keys = NamingSource(jsonFile, [&] {
+      toolkit::Keys parsed = toolkit::ParseKeyList(json);
+      toolkit::KeyDictionary(parsed);  // refuses a name given twice
+      return parsed;
+    });
     const std::string base64 = AESEncryption(toolkit::KeyListJson(keys));
     if (assetFile.empty()) {
       out << base64 << '\n';
@@ -99,8 +154,12 @@ int EncryptKeyList(const std::string& jsonFile, const std::string& assetFile, st
 
 int CheckKeyList(const std::string& input, std::ostream& out, std::ostream& err) {
   try {
-    const toolkit::Keys keys = toolkit::ParseKeyList(AESDecryption(TextKeysOf(ReadAll(input), input)));
-    toolkit::KeyDictionary(keys);
+    const std::string textKeys = TextKeysOf(ReadAll(input), input);
+    const toolkit::Keys keys = NamingSource(input, [&] {
+      toolkit::Keys parsed = toolkit::ParseKeyList(AESDecryption(textKeys));
+      toolkit::KeyDictionary(parsed);
+      return parsed;
+    });
     for (const toolkit::KeyNamePair& pair : keys.keys) out << pair.keyName() << '\n';
     return 0;
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,63 +273,128 @@ TEST_F(AppLovingRewardedTest, RewardReportedAfterTheCloseIsNotPassedOn) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(AppLovingRewardedTest, NotReadyDropsTheRequestWithoutCallbacks) {
-  ads().readyUnits.clear();
-  const int handlersBefore = CloseHandlers();
-  Show("rv_boost");
-  Reward();
-  Close();
-  EXPECT_EQ(completed + closed, 0);
-  EXPECT_TRUE(ads().shows.empty());
-  EXPECT_EQ(CloseHandlers(), handlersBefore);
-}
+// Every request ends exactly once with its close callback, however it goes;
+// the reward comes at most once, only while the advert is open. Afterwards
+// the adapter holds no close handler and no reward subscription for it.
+struct RewardedEnding {
+  const char* name;
+  bool ready;
+  std::vector<const char*> events;  // what the service reports after the request
+  int completed;
+  bool shownByTheService;
+};
 
-TEST_F(AppLovingRewardedTest, AFailedDisplayDiscardsItsRequestAndTheNextShowClosesCleanly) {
+class AppLovingRewardedEndingTest : public AppLovingRewardedTest,
+                                    public ::testing::WithParamInterface<RewardedEnding> {};
+
+TEST_P(AppLovingRewardedEndingTest, EndsOnceWithItsCloseCallback) {
+  const RewardedEnding& c = GetParam();
+  if (!c.ready) ads().readyUnits.clear();
   const int handlersBefore = CloseHandlers();
   const int rewardSubscriptionsBefore = ads().RewardSubscriptionCount();
-  int failedCompleted = 0;
-  int failedClosed = 0;
-  ads_->ShowRewarded(
-      "roulette_money", [&] { ++failedCompleted; }, [&] { ++failedClosed; });
-  ads().FireRewardedDisplayFailed("rewarded-unit");
-  EXPECT_EQ(CloseHandlers(), handlersBefore) << "the failed show's close handler stays registered";
-  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
-
   Show("rv_boost");
-  EXPECT_EQ(CloseHandlers(), handlersBefore + 1);
-  Reward();
-  Close();
-  Close();
-  EXPECT_EQ(failedCompleted + failedClosed, 0) << "a request whose advert could not be shown is discarded";
-  EXPECT_EQ(completed, 1);
+  for (const std::string event : c.events) {
+    if (event == "reward") Reward();
+    if (event == "close") Close();
+    if (event == "failed") ads().FireRewardedDisplayFailed("rewarded-unit");
+  }
   EXPECT_EQ(closed, 1);
+  EXPECT_EQ(completed, c.completed);
+  EXPECT_EQ(ads().shows.size(), c.shownByTheService ? 1u : 0u);
   EXPECT_EQ(CloseHandlers(), handlersBefore);
   EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
+
+  // The adapter takes the next request as if nothing had happened.
+  MakeReady("rewarded-unit");
+  Show("roulette_money");
+  Reward();
+  Close();
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(completed, c.completed + 1);
 }
 
-TEST_F(AppLovingRewardedTest, DestroyingTheAdapterEndsTheRewardSubscriptionsOfOpenShows) {
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppLovingRewardedEndingTest,
+    ::testing::Values(RewardedEnding{"rewarded", true, {"reward", "close"}, 1, true},
+                      RewardedEnding{"reward_twice_close_twice", true, {"reward", "reward", "close", "close"}, 1, true},
+                      RewardedEnding{"closed_early", true, {"close"}, 0, true},
+                      RewardedEnding{"reward_after_the_close", true, {"close", "reward"}, 0, true},
+                      RewardedEnding{"nothing_ready", false, {"reward", "close"}, 0, false},
+                      RewardedEnding{"display_failed", true, {"failed"}, 0, true},
+                      RewardedEnding{"display_failed_then_late_events", true, {"failed", "reward", "close"}, 0,
+                                     true}),
+    [](const ::testing::TestParamInfo<RewardedEnding>& info) { return std::string(info.param.name); });
+
+TEST_F(AppLovingRewardedTest, NotReadyEndsTheRequestInsideTheCall) {
+  ads().readyUnits.clear();
+  Show("rv_boost");
+  EXPECT_EQ(closed, 1) << "the close callback must run before ShowRewarded returns";
+}
+
+// A second request while one is on screen is refused at once and leaves the
+// first one's callbacks alone, even when a display failure follows.
+TEST_F(AppLovingRewardedTest, RequestWhileOneIsOnScreenIsRefusedWithoutTouchingIt) {
+  int firstCompleted = 0;
+  int firstClosed = 0;
+  ads_->ShowRewarded(
+      "roulette_money", [&] { ++firstCompleted; }, [&] { ++firstClosed; });
+  Show("rv_boost");
+  EXPECT_EQ(closed, 1) << "the refused request ends at once";
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(ads().shows, (Loads{{"rewarded rewarded-unit", "roulette_money"}}))
+      << "a refused request reached the service";
+
+  Reward();
+  Close();
+  EXPECT_EQ(firstCompleted, 1) << "the player who watched the first advert got nothing";
+  EXPECT_EQ(firstClosed, 1);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(CloseHandlers(), 1) << "only the reload handler is left";
+  EXPECT_EQ(ads().RewardSubscriptionCount(), 1) << "only the start-up's reward forwarding is left";
+}
+
+TEST_F(AppLovingRewardedTest, DestroyingTheAdapterEndsTheRewardSubscriptionOfAnOpenShow) {
   const int rewardSubscriptionsBefore = ads().RewardSubscriptionCount();
   const int handlersBefore = CloseHandlers();
   Show("roulette_money");
-  Show("rv_boost");
-  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore + 2);
+  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore + 1);
   ads_.reset();
   EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
   EXPECT_EQ(CloseHandlers(), handlersBefore - 1) << "only the adapter's reload handler went with it";
   Reward();
   Close();
+  ads().FireRewardedDisplayFailed("rewarded-unit");
   EXPECT_EQ(completed + closed, 0);
 }
 
-TEST_F(AppLovingRewardedTest, SecondShowBeforeTheCloseReplacesTheCallbacks) {
-  int firstClosed = 0;
-  ads_->ShowRewarded("roulette_money", nullptr, [&] { ++firstClosed; });
-  Show("rv_boost");
+// A game callback that throws is logged with its cause; the adapter still
+// ends the show, and the hub's other close handlers (the pacing cooldown
+// among them) still run.
+TEST_F(AppLovingRewardedTest, ThrowingGameCallbacksDoNotSkipTheBookkeeping) {
+  const int handlersBefore = CloseHandlers();
+  const int rewardSubscriptionsBefore = ads().RewardSubscriptionCount();
+  log::Capture capture;
+  ads_->ShowRewarded(
+      "rv_boost", [] { throw std::runtime_error("reward exploded"); },
+      [] { throw std::runtime_error("close exploded"); });
+  // Registered after the show's close handler, so it runs after it.
+  int laterHandlers = 0;
+  const HubAction later =
+      HubAction::Make(this, "after", [&](const std::string&, const EventValue&) { ++laterHandlers; });
+  EventsObserver::Instance().RegisterAction("RewardedHiden", later);
+  Reward();
   Close();
-  EXPECT_EQ(firstClosed, 0);
-  EXPECT_EQ(closed, 1);
-  EXPECT_EQ(CloseHandlers(), 1) << "only the reload handler is left";
-  EXPECT_EQ(ads().RewardSubscriptionCount(), 1) << "only the start-up's reward forwarding is left";
+  EXPECT_TRUE(capture.Contains("reward exploded"));
+  EXPECT_TRUE(capture.Contains("close exploded"));
+  EXPECT_EQ(laterHandlers, 1);
+  EventsObserver::Instance().RemoveAction("RewardedHiden", later);
+  EXPECT_EQ(CloseHandlers(), handlersBefore) << "the show's close handler stayed";
+  EXPECT_EQ(ads().RewardSubscriptionCount(), rewardSubscriptionsBefore);
+
+  Show("roulette_money");
+  Close();
+  EXPECT_EQ(closed, 1) << "the adapter still takes requests";
 }
 
 }  // namespace

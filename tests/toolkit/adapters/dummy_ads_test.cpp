@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/adapters/dummy_ads_implementation.h"
 #include "toolkit/hub/corvo_games_loger.h"
@@ -52,6 +54,41 @@ TEST_F(DummyAdsTest, InterstitialIsShownAndHiddenAtOnce) {
   ads_.HideBanner();
   EXPECT_EQ(capture.Logs(), (std::vector<std::string>{"Show Dummy inter OnWinScreen", "Show Dummy banner",
                                                       "Hide Dummy banner"}));
+}
+
+// Every request ends once with its close callback and is rewarded once,
+// and the shown and hidden events fire (the pacing cooldown restarts), even
+// when the game's callbacks throw; what they throw is logged with its cause.
+TEST_F(DummyAdsTest, EveryRequestEndsOnceAndFiresItsEventsWhateverTheCallbacksThrow) {
+  struct Case {
+    const char* name;
+    bool closeThrows;
+    bool rewardThrows;
+  };
+  for (const Case c : {Case{"plain", false, false}, Case{"close throws", true, false},
+                       Case{"reward throws", false, true}, Case{"both throw", true, true}}) {
+    SCOPED_TRACE(c.name);
+    order_.clear();
+    int completed = 0;
+    int closed = 0;
+    log::Capture capture;
+    ads_.ShowRewarded(
+        "free_upgrade_rv",
+        [&] {
+          ++completed;
+          if (c.rewardThrows) throw std::runtime_error("reward broke");
+        },
+        [&] {
+          ++closed;
+          if (c.closeThrows) throw std::runtime_error("close broke");
+        });
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(order_, (std::vector<std::string>{"RewardedShown: RWShow free_upgrade_rv 1",
+                                                "RewardedHiden: RWHiden free_upgrade_rv 1"}));
+    EXPECT_EQ(capture.Contains("close broke"), c.closeThrows);
+    EXPECT_EQ(capture.Contains("reward broke"), c.rewardThrows);
+  }
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/adapters/analytycs_manager.h"
+#include "toolkit/adapters/dummy_ads_implementation.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/ads/ads_limiter.h"
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/hub/events_observer.h"
 #include "toolkit/prompts/rate_us_manager.h"
 #include "toolkit/prompts/subscriptions_manager.h"
+#include "toolkit/services/services.h"
 #include "toolkit/settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
@@ -271,6 +273,51 @@ TEST_F(CorvoToolKitTest, SetInstanceNeverReplacesTheFacade) {
   CorvoToolKit* freshAddress = fresh.get();
   CorvoToolKit::SetInstance(std::move(fresh));
   EXPECT_EQ(&toolkit(), freshAddress);
+}
+
+// Errors that are not about the settings (an outside service missing at
+// different steps) also end in a working toolkit on placeholders: one error
+// naming the cause, the first offer shown once, level events counted, and
+// nothing left registered by the parts that were taken down.
+TEST_F(CorvoToolKitTest, AnyStartUpErrorStartsOverOnPlaceholders) {
+  struct Case {
+    const char* name;
+    OutsideServices services;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"no ad network", {nullptr, &sandbox_.gameAnalytics, &sandbox_.attribution, &sandbox_.platformAnalytics},
+       "no ad mediation service is installed"},
+      {"no game analytics", {&sandbox_.adMediation, nullptr, &sandbox_.attribution, &sandbox_.platformAnalytics},
+       "no game analytics service is installed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CorvoToolKit::ResetForTests();
+    EventsObserver::ResetForTests();
+    Install(Ads(true));
+    const int adSubscriptionsBefore = sandbox_.adMediation.TotalSubscriptionCount();
+    Services::Install(c.services);
+    CorvoGamesLoger::Capture capture;
+    log::Capture engineLog;
+    int firstOfferClosed = 0;
+    toolkit().Initilize([&] { ++firstOfferClosed; });
+
+    ASSERT_EQ(engineLog.CountAt(log::Level::Error), 1);
+    EXPECT_NE(engineLog.Lines().front().second.find(c.cause), std::string::npos) << engineLog.Lines().front().second;
+    EXPECT_EQ(firstOfferClosed, 1);
+    ASSERT_NE(toolkit().adManager(), nullptr);
+    EXPECT_NE(dynamic_cast<DummyAdsImplementation*>(&toolkit().adManager()->rewardedSystem()), nullptr);
+    EXPECT_EQ(sandbox_.adMediation.TotalSubscriptionCount(), adSubscriptionsBefore)
+        << "a taken-down part left a subscription with the ad network";
+    EXPECT_TRUE(sandbox_.gameAnalytics.remoteConfigListeners.empty());
+    EXPECT_EQ(EventsObserver::Instance().ActionCount("RewardedHiden"), 1) << "the limiter only";
+    for (int level = 1; level <= 3; ++level) PlayLevel(level, true);
+    EXPECT_EQ(toolkit().adManager()->adsLimiter().curLevel(), 3);
+    EXPECT_FALSE(HasWasntAdded(capture.Errors()));
+    Services::Install({&sandbox_.adMediation, &sandbox_.gameAnalytics, &sandbox_.attribution,
+                       &sandbox_.platformAnalytics});
+  }
 }
 
 // Start-up with settings it cannot use still ends with working managers on

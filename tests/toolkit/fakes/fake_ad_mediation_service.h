@@ -63,6 +63,11 @@ class FakeAdMediationService : public IAdMediationService {
 
   int SubscriptionCount(AdEvent event) const;
   int RewardSubscriptionCount() const { return static_cast<int>(rewardReceived_.size()); }
+  // Every subscription still held, of every kind.
+  int TotalSubscriptionCount() const {
+    return static_cast<int>(adEvents_.size() + interFailed_.size() + rewardedFailed_.size() +
+                            rewardReceived_.size() + sdkInitialized_.size());
+  }
 
   bool initialized = false;
   std::set<std::string> readyUnits;

@@ -61,11 +61,14 @@ class FakeGameAnalyticsService : public IGameAnalyticsService {
   }
   std::string ABTestingId() const override { return abTestingId; }
   std::string ABTestingVariantId() const override { return abTestingVariantId; }
-  void SubscribeRemoteConfigsUpdated(std::function<void()> callback) override {
-    remoteConfigListeners.push_back(std::move(callback));
+  RemoteConfigSubscription SubscribeRemoteConfigsUpdated(std::function<void()> callback) override {
+    remoteConfigListeners.emplace(++lastRemoteConfigSubscription, std::move(callback));
+    return lastRemoteConfigSubscription;
   }
+  void UnsubscribeRemoteConfigsUpdated(RemoteConfigSubscription id) override { remoteConfigListeners.erase(id); }
   void FireRemoteConfigsUpdated() {
-    for (const auto& listener : remoteConfigListeners) listener();
+    const auto listeners = remoteConfigListeners;
+    for (const auto& [id, listener] : listeners) listener();
   }
 
   struct KeysSet {
@@ -86,7 +89,8 @@ class FakeGameAnalyticsService : public IGameAnalyticsService {
   std::map<std::string, std::string> remoteConfig;
   std::string abTestingId = "ab";
   std::string abTestingVariantId = "variant";
-  std::vector<std::function<void()>> remoteConfigListeners;
+  std::map<RemoteConfigSubscription, std::function<void()>> remoteConfigListeners;
+  RemoteConfigSubscription lastRemoteConfigSubscription = 0;
 };
 
 class FakeAttributionService : public IAttributionService {

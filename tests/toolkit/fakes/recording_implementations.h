@@ -59,6 +59,8 @@ class ScriptedRemoteConfig : public RemoteConfigsHandler {
     return found == values.end() ? std::string() : found->second;
   }
 
+  std::size_t Registrations() const { return _OnConfigUpdated.size(); }
+
   std::map<std::string, std::string> values;
   std::map<std::string, std::string> askedDefaults;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/store/preference_store.h"
 #include "tests/support/temp_dir.h"
@@ -101,6 +103,21 @@ TEST(EventLogStoreTest, EventIsNotLeftInsideATransactionSomeoneElseOpened) {
   EXPECT_THAT(log.Lines(), ElementsAre("ads banner_shown")) << "the event still counts for this run";
   log.Append({"ads", "banner_hidden", {}, {}});
   EXPECT_THAT(log.SavedLines(log.Run()), ElementsAre("ads banner_hidden"));
+}
+
+TEST(EventLogStoreTest, RunCounterSaturatesAtTheLargestStoredRun) {
+  redline::testing::TempStore temp;
+  sqlite3* db = temp.store().Connection();
+  { EventLog first(temp.store()); }  // creates the table
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO analytics_events (run, service, event, detail, toolkit_time_ms)"
+                         " VALUES (9223372036854775807, 'ads', 'old', '', 0)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EventLog log(temp.store());
+  EXPECT_EQ(log.Run(), std::numeric_limits<std::int64_t>::max());
+  log.Append({"ads", "new", {}, {}});
+  EXPECT_THAT(log.SavedLines(log.Run()), ElementsAre("ads old", "ads new"));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
@@ -151,6 +155,8 @@ TEST_F(RemoteConfigTest, UnusableFileIsReportedOnceAndThePreviousValuesStay) {
       {"array", R"([1, 2])", "the top level is an array, not an object"},
       {"null value", R"({"inters_cd": null})", "member \"inters_cd\" is null"},
       {"object value", R"({"inters_cd": {"a": 1}})", "member \"inters_cd\" is an object"},
+      {"number overflow", R"({"inters_cd": 1e400})", "number overflow"},
+      {"nested overflow", R"({"inters_cd": [1e400]})", "number overflow"},
   };
   Write(R"({"inters_cd": 60, "ab_testing_id": "t1"})");
   Check();
@@ -165,6 +171,7 @@ TEST_F(RemoteConfigTest, UnusableFileIsReportedOnceAndThePreviousValuesStay) {
     ASSERT_EQ(capture.CountAt(log::Level::Error), 1) << "reported once per content, not once per check";
     EXPECT_TRUE(capture.Contains(path)) << capture.Lines().front().second;
     EXPECT_TRUE(capture.Contains(c.cause)) << capture.Lines().front().second;
+    EXPECT_TRUE(capture.Contains("ignored, keeping the previous values")) << capture.Lines().front().second;
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(analytics.RemoteConfigValue("inters_cd"), "60");
     EXPECT_EQ(analytics.ABTestingId(), "t1");
@@ -180,6 +187,77 @@ TEST(RemoteConfigParseTest, NumbersAndBooleansBecomeTheirTextForm) {
   EXPECT_EQ(config.values,
             (std::map<std::string, std::string>{
                 {"a", "-3"}, {"b", "0.5"}, {"c", "60.0"}, {"d", "false"}, {"e", "x y"}, {"f", "1000.0"}}));
+}
+
+// Something other than a regular file in place of the configuration: an
+// error naming the file and what is there, never a hang or an endless read.
+TEST_F(RemoteConfigTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  Write(R"({"inters_cd": 60})");
+  Check();
+  ASSERT_EQ(updates, 1);
+  const std::filesystem::path file = dir.File("remote_config.json");
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"directory", [&] { std::filesystem::create_directory(file); }, "is a directory"},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is a FIFO"},
+      {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "is a character device"},
+      {"too large",
+       [&] {
+         std::ofstream out(file, std::ios::binary);
+         out << R"({"inters_cd": ")" << std::string(RemoteConfigFile::kMaxBytes, 'x') << R"("})";
+       },
+       "more than the"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file);
+    c.place();
+    log::Capture capture;
+    Check();
+    Check();
+    ASSERT_EQ(capture.CountAt(log::Level::Error), 1);
+    EXPECT_TRUE(capture.Contains(file.string())) << capture.Lines().front().second;
+    EXPECT_TRUE(capture.Contains(c.cause)) << capture.Lines().front().second;
+    EXPECT_TRUE(capture.Contains("ignored, keeping the previous values")) << capture.Lines().front().second;
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(analytics.RemoteConfigValue("inters_cd"), "60");
+  }
+  std::filesystem::remove_all(file);
+  Write(R"({"inters_cd": 90})");
+  Check();
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(analytics.RemoteConfigValue("inters_cd"), "90");
+}
+
+// The once-a-second check looks at the file's size and modification time
+// and reads it only when one of them moved.
+TEST_F(RemoteConfigTest, FileIsReadAgainOnlyWhenItsSizeOrModificationTimeChanged) {
+  const std::filesystem::path file = dir.File("remote_config.json");
+  Write(R"({"inters_cd": 60})");
+  Check();
+  ASSERT_EQ(updates, 1);
+  const auto written = std::filesystem::last_write_time(file);
+  Write(R"({"inters_cd": 70})");  // same size
+  std::filesystem::last_write_time(file, written);
+  Check();
+  EXPECT_EQ(updates, 1) << "an unchanged file was read again";
+  EXPECT_EQ(analytics.RemoteConfigValue("inters_cd"), "60");
+
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  Check();
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(analytics.RemoteConfigValue("inters_cd"), "70");
+}
+
+TEST(RemoteConfigParseTest, EveryJsonFaultIsARemoteConfigError) {
+  for (const char* text : {"1e400", R"({"a": -1e999})", "{\"a\": \"\xff\"}", "[[[[", ""}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ParseRemoteConfig(text), RemoteConfigError);
+  }
 }
 
 }  // namespace

@@ -157,6 +157,39 @@ TEST_F(SdkSettingsTest, KeyListFailuresReachTheCallerOfGetKey) {
   }
 }
 
+// A key list read from the asset that does not decrypt or parse names the
+// asset's file and the cause.
+TEST_F(SdkSettingsTest, KeyListFaultsInTheAssetNameItsFileAndTheCause) {
+  struct Case {
+    const char* name;
+    std::string textKeys;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"number overflow", Encryption::AESEncryption(R"({"keys":[{"_keyName":"A","_key":"x"}],"n":1e400})"),
+       "a number is out of range"},
+      {"key of the wrong type", Encryption::AESEncryption(R"({"keys":[{"_keyName":"A","_key":5}]})"),
+       "entry 0 has no text member \"_key\""},
+      {"keys not an array", Encryption::AESEncryption(R"({"keys":{"_keyName":"A"}})"), "no \"keys\" array"},
+      {"not JSON", Encryption::AESEncryption("{\"keys\": ["), "not valid JSON"},
+      {"not Base64", "not base64!", "not valid Base64"},
+  };
+  const std::string path = resources::PathOf(SDKSettings::kResourcePath).string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDKSettings::SetInstance(nullptr);
+    WriteAsset(R"({"_textKeys":")" + c.textKeys + R"("})");
+    try {
+      SDKSettings::Instance().GetKey("A");
+      ADD_FAILURE() << "no error";
+    } catch (const KeyListError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(path), std::string::npos) << message;
+      EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+    }
+  }
+}
+
 TEST_F(SdkSettingsTest, EveryLookupDecryptsAgain) {
   WriteAssetWithKeys({{KeyNamePair("GA_GameKey", "g")}});
   EXPECT_EQ(SDKSettings::Instance().GetKey("GA_GameKey"), "g");

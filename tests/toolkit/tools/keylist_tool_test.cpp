@@ -95,22 +95,30 @@ TEST_F(KeylistToolTest, BadInputFailsWithAClearMessage) {
   WriteFile(dir_.File("notjson.json"), R"({"keys": [)");
   WriteFile(dir_.File("nonascii.json"), "{\"keys\":[{\"_keyName\":\"A\",\"_key\":\"caf\xC3\xA9\"}]}");
   WriteFile(dir_.File("bad.b64"), "not*base64");
+  WriteFile(dir_.File("overflow.json"), R"({"keys":[{"_keyName":"A","_key":"hidden-1"}],"n":1e400})");
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
   };
   const std::string missing = dir_.File("missing.json").string();
   const Case cases[] = {
-      {{"encrypt", missing}, "redline-keylist: " + missing + ": cannot be opened\n"},
+      {{"encrypt", missing}, "redline-keylist: " + missing + ": No such file or directory\n"},
+      {{"encrypt", dir_.path().string()}, "redline-keylist: " + dir_.path().string() + ": is a directory\n"},
+      {{"check", "/dev/zero"}, "redline-keylist: /dev/zero: is a character device\n"},
       {{"encrypt", dir_.File("dup.json").string()},
-       "redline-keylist: The SDK key list holds the key name \"A\" twice\n"},
+       "redline-keylist: " + dir_.File("dup.json").string() + ": The SDK key list holds the key name \"A\" twice\n"},
       {{"encrypt", dir_.File("notjson.json").string()},
-       "redline-keylist: The SDK key list is not the key-list JSON: not valid JSON (at byte 11)\n"},
+       "redline-keylist: " + dir_.File("notjson.json").string() +
+           ": The SDK key list is not the key-list JSON: not valid JSON (at byte 11)\n"},
+      {{"encrypt", dir_.File("overflow.json").string()},
+       "redline-keylist: " + dir_.File("overflow.json").string() +
+           ": The SDK key list is not the key-list JSON: not valid JSON (a number is out of range)\n"},
       {{"encrypt", dir_.File("nonascii.json").string()},
        "redline-keylist: " + dir_.File("nonascii.json").string() +
            ": byte 36 is not ASCII; key lists must be ASCII text\n"},
       {{"check", dir_.File("bad.b64").string()},
-       "redline-keylist: The SDK key list is not valid Base64: unexpected character at position 3\n"},
+       "redline-keylist: " + dir_.File("bad.b64").string() +
+           ": The SDK key list is not valid Base64: unexpected character at position 3\n"},
   };
   for (const Case& c : cases) {
     const ToolRun run = Tool(c.arguments);
@@ -119,6 +127,28 @@ TEST_F(KeylistToolTest, BadInputFailsWithAClearMessage) {
     EXPECT_EQ(run.err.find("hidden-"), std::string::npos);
   }
   EXPECT_NE(Tool({}).status, 0);
+}
+
+// The asset is replaced only by a complete new file: a write that fails
+// half-way (here the file-size limit stops it) leaves the original bytes.
+TEST_F(KeylistToolTest, FailedAssetWriteLeavesTheAssetAsItWas) {
+  const std::string original =
+      R"({"_textKeys": "", "_adsSettings": {"isEnabled": false}, "notes": ")" + std::string(600, 'n') + "\"}";
+  const std::filesystem::path asset = dir_.File("asset.json");
+  WriteFile(asset, original);
+  // 512-byte blocks: the original fits, the asset with its new key list does not.
+  const std::string limited = "trap '' XFSZ; ulimit -f 2; exec '" + std::string(REDLINE_KEYLIST_TOOL) + "' encrypt '" +
+                              REDLINE_LOCAL_KEYS + "' --asset '" + asset.string() + "' 2> '" +
+                              dir_.File("err").string() + "'";
+  const int raw = std::system(("sh -c \"" + limited + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  const std::string err = ReadFile(dir_.File("err"));
+  EXPECT_NE(err.find(asset.string() + ": write failed, the file is unchanged"), std::string::npos) << err;
+  EXPECT_EQ(ReadFile(asset), original);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".asset.json."), std::string::npos)
+        << "temporary file left behind: " << entry.path();
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
 #include "tests/support/temp_store.h"
+#include "toolkit/adapters/dummy_ads_implementation.h"
 #include "toolkit/adapters/impression_handler.h"
+#include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
 #include "toolkit/hub/events_observer.h"
 #include "toolkit/services/local/local_services.h"
+#include "toolkit/services/services.h"
 #include "toolkit/settings/sdk_settings.h"
 
 namespace redline {
@@ -50,6 +54,63 @@ TEST(LoaderScene, StartsTheToolkitAndHandsOverToTheGameSceneInOneFrame) {
   }
   GlobalManager::ResetEvents();
   ResetToolkit();
+}
+
+// Whatever the toolkit start-up throws, the cause is logged, the toolkit
+// runs on its placeholder adverts and analytics, and the game scene loads.
+struct StartUpFault {
+  const char* name;
+  // Puts the fault in place once the local services are installed.
+  void (*place)(toolkit::local::LocalServices& services);
+  const char* cause;
+};
+
+TEST(LoaderScene, LoadsTheGameSceneWhateverTheToolkitStartUpThrows) {
+  const StartUpFault faults[] = {
+      {"no ad network service",
+       [](toolkit::local::LocalServices& services) {
+         toolkit::Services::Install({nullptr, &services.GameAnalytics(), &services.Attribution(),
+                                     &services.PlatformAnalytics()});
+       },
+       "no ad mediation service is installed"},
+      {"no outside services at all", [](toolkit::local::LocalServices&) { toolkit::Services::Uninstall(); },
+       "service is installed"},
+      {"key list that does not decrypt",
+       [](toolkit::local::LocalServices&) {
+         toolkit::SDKSettings::InstallForTests(
+             toolkit::SDKSettings({}, {}, {}, {}, "bm90IGEga2V5IGxpc3Q="));
+       },
+       "[SDK]"},
+  };
+  for (const StartUpFault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    ResetToolkit();
+    GlobalManager::ResetEvents();
+    testing::TempStore save;
+    {
+      toolkit::local::LocalServices services({save.dir().path(), {}, toolkit::DependencyStatus::Available});
+      services.Install();
+      fault.place(services);
+      log::Capture capture;
+      Engine engine;
+      engine.LoadScene(kLoaderSceneName, [](Scene& scene) { BuildLoaderScene(scene, LoadGameSettingsAsset()); });
+      engine.Frame(1.0f / 60);
+
+      EXPECT_TRUE(capture.Contains(fault.cause)) << (capture.Lines().empty() ? "" : capture.Lines().front().second);
+      EXPECT_EQ(engine.scene().name(), kGameSceneName);
+      EXPECT_NE(engine.scene().FindComponent<ECSGameController>(), nullptr);
+      auto& toolkit = toolkit::CorvoToolKit::Instance();
+      ASSERT_NE(toolkit.adManager(), nullptr);
+      ASSERT_NE(toolkit.analyticsManager(), nullptr);
+      EXPECT_NE(dynamic_cast<toolkit::DummyAdsImplementation*>(&toolkit.adManager()->rewardedSystem()), nullptr);
+      int closed = 0;
+      toolkit.adManager()->ShowRewardedAd("rv_boost", nullptr, [&closed] { ++closed; });
+      EXPECT_EQ(closed, 1) << "the placeholder serves rewarded adverts";
+      engine.Frame(1.0f / 60);
+    }
+    GlobalManager::ResetEvents();
+    ResetToolkit();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -70,7 +71,10 @@ class EventLog::Storage {
                             nullptr, nullptr, nullptr));
     StatementPtr lastRun = Prepare(db_, "SELECT COALESCE(MAX(run), 0) FROM analytics_events");
     Check(db_, sqlite3_step(lastRun.get()));
-    run_ = sqlite3_column_int64(lastRun.get(), 0) + 1;
+    // A stored maximum (a hand-edited or corrupt file) stays the run number
+    // instead of overflowing: this run then shares it with the earlier one.
+    const std::int64_t last = sqlite3_column_int64(lastRun.get(), 0);
+    run_ = last < std::numeric_limits<std::int64_t>::max() ? last + 1 : last;
     insert_ = Prepare(db_,
                       "INSERT INTO analytics_events (run, service, event, detail, toolkit_time_ms)"
                       " VALUES (?1, ?2, ?3, ?4, ?5)");

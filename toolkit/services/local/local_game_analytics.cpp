@@ -1,5 +1,6 @@
 #include "toolkit/services/local/local_game_analytics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <type_traits>
 #include <utility>
@@ -101,7 +102,7 @@ LocalGameAnalytics::LocalGameAnalytics(const std::filesystem::path& dataDirector
     : events_(events),
       adNetwork_(adNetwork),
       remoteFile_(dataDirectory / RemoteConfigFile::kFileName),
-      remoteConfigCallbacks_(std::make_shared<std::vector<std::function<void()>>>()) {}
+      remoteConfigCallbacks_(std::make_shared<RemoteConfigCallbacks>()) {}
 
 LocalGameAnalytics::~LocalGameAnalytics() {
   for (auto id : impressionSubscriptions_) adNetwork_->Unsubscribe(id);
@@ -199,8 +200,14 @@ std::optional<std::string> LocalGameAnalytics::RemoteConfigValue(const std::stri
   return found->second;
 }
 
-void LocalGameAnalytics::SubscribeRemoteConfigsUpdated(std::function<void()> callback) {
-  remoteConfigCallbacks_->push_back(std::move(callback));
+IGameAnalyticsService::RemoteConfigSubscription LocalGameAnalytics::SubscribeRemoteConfigsUpdated(
+    std::function<void()> callback) {
+  remoteConfigCallbacks_->emplace_back(++lastRemoteConfigSubscription_, std::move(callback));
+  return lastRemoteConfigSubscription_;
+}
+
+void LocalGameAnalytics::UnsubscribeRemoteConfigsUpdated(RemoteConfigSubscription id) {
+  std::erase_if(*remoteConfigCallbacks_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void LocalGameAnalytics::Update() {
@@ -217,14 +224,20 @@ void LocalGameAnalytics::Update() {
                      .Field("keys", static_cast<std::int64_t>(remote_.values.size()))
                      .Field("ab_testing_id", remote_.abTestingId)
                      .Field("ab_testing_variant_id", remote_.abTestingVariantId));
-  std::weak_ptr<std::vector<std::function<void()>>> weak = remoteConfigCallbacks_;
+  std::weak_ptr<RemoteConfigCallbacks> weak = remoteConfigCallbacks_;
   MainThreadQueue::Global().Post([weak] {
     auto callbacks = weak.lock();
     if (!callbacks) return;
-    // A copy: a callback may subscribe another.
-    std::vector<std::function<void()>> snapshot = *callbacks;
-    for (const auto& callback : snapshot) {
-      if (callback) callback();
+    // Ids, not a copy of the callbacks: a callback may subscribe another
+    // (it runs from the next update on) or unsubscribe one still to come.
+    std::vector<RemoteConfigSubscription> ids;
+    for (const auto& entry : *callbacks) ids.push_back(entry.first);
+    for (RemoteConfigSubscription id : ids) {
+      auto found = std::find_if(callbacks->begin(), callbacks->end(),
+                                [id](const auto& entry) { return entry.first == id; });
+      if (found == callbacks->end() || !found->second) continue;
+      const std::function<void()> callback = found->second;
+      callback();
     }
   });
 }

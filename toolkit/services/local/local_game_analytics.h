@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/services/ad_mediation_service.h"
@@ -69,7 +70,8 @@ class LocalGameAnalytics final : public IGameAnalyticsService {
   std::optional<std::string> RemoteConfigValue(const std::string& key) const override;
   std::string ABTestingId() const override { return remote_.abTestingId; }
   std::string ABTestingVariantId() const override { return remote_.abTestingVariantId; }
-  void SubscribeRemoteConfigsUpdated(std::function<void()> callback) override;
+  RemoteConfigSubscription SubscribeRemoteConfigsUpdated(std::function<void()> callback) override;
+  void UnsubscribeRemoteConfigsUpdated(RemoteConfigSubscription id) override;
 
   // Checks the remote configuration file when it is due.
   void Update();
@@ -100,7 +102,9 @@ class LocalGameAnalytics final : public IGameAnalyticsService {
   std::optional<ToolkitClock::TimePoint> nextRemoteCheck_;
   // Shared with the work posted to the main-thread queue, which holds it
   // weakly: an update still queued when the service is gone calls nothing.
-  std::shared_ptr<std::vector<std::function<void()>>> remoteConfigCallbacks_;
+  using RemoteConfigCallbacks = std::vector<std::pair<RemoteConfigSubscription, std::function<void()>>>;
+  std::shared_ptr<RemoteConfigCallbacks> remoteConfigCallbacks_;
+  RemoteConfigSubscription lastRemoteConfigSubscription_ = 0;
 };
 
 }  // namespace redline::toolkit::local

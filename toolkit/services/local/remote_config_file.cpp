@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
+#include "engine/core/bounded_file.h"
 #include "engine/core/log.h"
 
 namespace redline::toolkit::local {
@@ -39,23 +39,18 @@ std::string ValueText(const std::string& name, const nlohmann::json& value) {
   }
 }
 
-// The file's text, or nothing when it does not exist. Throws
-// std::system_error when it exists but cannot be read.
-std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
-    if (error) throw std::system_error(error);
-    return std::nullopt;
+// What a check of the file sees before reading it: nothing when it does not
+// exist. Throws FileReadError when it cannot even be looked at.
+std::optional<RemoteConfigFile::Stamp> StampOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    throw FileReadError(file, std::strerror(errno));
   }
-  if (std::filesystem::is_directory(file, error)) {
-    throw std::system_error(std::make_error_code(std::errc::is_a_directory));
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::system_error(errno, std::generic_category());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::system_error(errno, std::generic_category());
-  return std::move(text).str();
+  return RemoteConfigFile::Stamp{static_cast<std::uint64_t>(status.st_mode), static_cast<std::uint64_t>(status.st_ino),
+                                 static_cast<std::int64_t>(status.st_size),
+                                 static_cast<std::int64_t>(status.st_mtim.tv_sec),
+                                 static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
 }  // namespace
@@ -65,6 +60,9 @@ RemoteConfig ParseRemoteConfig(std::string_view text) {
   try {
     document = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
+    throw RemoteConfigError(fmt::format("not valid JSON: {}", error.what()));
+  } catch (const nlohmann::json::exception& error) {
+    // A number no number type holds (1e400) is reported apart from syntax.
     throw RemoteConfigError(fmt::format("not valid JSON: {}", error.what()));
   }
   if (!document.is_object()) {
@@ -84,29 +82,36 @@ RemoteConfig ParseRemoteConfig(std::string_view text) {
   return config;
 }
 
+void RemoteConfigFile::Report(const std::string& cause) {
+  if (cause == lastError_) return;
+  lastError_ = cause;
+  log::Error("[LocalGameAnalytics] remote configuration \"{}\" ignored, keeping the previous values: {}",
+             file_.string(), cause);
+}
+
 std::optional<RemoteConfig> RemoteConfigFile::Poll() {
   std::optional<std::string> seen;
   try {
-    seen = ReadIfPresent(file_);
-  } catch (const std::system_error& error) {
-    std::string cause = error.code().message();
-    if (cause != lastReadError_) {
-      log::Error(
-          "[LocalGameAnalytics] cannot read the remote configuration \"{}\": {}; keeping the previous values",
-          file_.string(), cause);
-    }
-    lastReadError_ = cause;
+    const std::optional<Stamp> stamp = StampOf(file_);
+    // Unchanged size and modification time: the file is not read again.
+    if (checked_ && stamp == lastStamp_) return std::nullopt;
+    checked_ = true;
+    lastStamp_ = stamp;
+    if (stamp) seen = ReadBoundedFile(file_, kMaxBytes);
+  } catch (const FileReadError& error) {
+    Report(error.cause());
     return std::nullopt;
   }
-  lastReadError_.clear();
   if (lastSeen_ && *lastSeen_ == seen) return std::nullopt;
   lastSeen_ = seen;
+  // New content: its faults are its own, reported even if an earlier
+  // content had the same.
+  lastError_.clear();
   if (!seen) return RemoteConfig{};
   try {
     return ParseRemoteConfig(*seen);
   } catch (const RemoteConfigError& error) {
-    log::Error("[LocalGameAnalytics] remote configuration \"{}\" ignored: {}; keeping the previous values",
-               file_.string(), error.what());
+    Report(error.what());
     return std::nullopt;
   }
 }

@@ -16,8 +16,12 @@
 // strings (kept as they are), numbers (in JSON form: integers in decimal,
 // others in the shortest form that reads back the same, "0.5", "60.0") or
 // booleans ("true", "false"); a file with null, array or object values is
-// refused as a whole. A missing file means no
-// remote values.
+// refused as a whole. A missing file means no remote values.
+//
+// Only a regular file of at most kMaxBytes is read: a directory, FIFO or
+// device in its place is an error, never a hang or an unbounded read.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -45,22 +49,40 @@ RemoteConfig ParseRemoteConfig(std::string_view text);
 class RemoteConfigFile {
  public:
   static constexpr const char* kFileName = "remote_config.json";
+  // Far above any real configuration of a few dozen values.
+  static constexpr std::size_t kMaxBytes = 256u << 10;  // 256 KiB
+
+  // What a check sees of the file without reading it.
+  struct Stamp {
+    std::uint64_t mode = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
 
   explicit RemoteConfigFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-  // Reads the file again. Returns its configuration when the content differs
-  // from the last read (an empty one when the file is gone), or nothing when
-  // it is unchanged or unusable; an unusable file is reported to the engine
-  // log once, naming the file and the cause.
+  // Checks the file. It is read again only when its size, modification time
+  // or identity changed since the last check. Returns its configuration when
+  // the content differs from the last read (an empty one when the file is
+  // gone), or nothing when it is unchanged or unusable. An unusable file is
+  // reported to the engine log once per cause, naming the file and the
+  // cause; it is ignored and the previous values stay in force.
   std::optional<RemoteConfig> Poll();
 
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  void Report(const std::string& cause);
+
   std::filesystem::path file_;
+  bool checked_ = false;
+  std::optional<Stamp> lastStamp_;
   // What the last read saw: the text, or nothing for a missing file.
   std::optional<std::optional<std::string>> lastSeen_;
-  std::string lastReadError_;
+  std::string lastError_;
 };
 
 }  // namespace redline::toolkit::local
