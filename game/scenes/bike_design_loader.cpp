@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/resources.h"
 #include "game/scenes/bike_catalogue.h"
@@ -66,59 +67,98 @@ std::string Choices(const Table& table) {
   return names;
 }
 
-// Reads the fields of one bike; every error names the file, the bike and the field.
+// One field's fault, collected by BikeReader::Read.
+struct FieldProblem {
+  std::string text;  // "FIELD CAUSE"
+};
+
+// Reads the fields of one bike. Every fault of the bike is collected, so a
+// designer sees them all at once; the error names the file, the bike and
+// each field with its cause.
 class BikeReader {
  public:
   BikeReader(std::string_view source, std::size_t number, const Json& bike)
       : source_(source), bike_(fmt::format("bike {}", number)), json_(bike) {}
 
   [[noreturn]] void Fail(std::string_view field, std::string_view cause) const {
-    throw BikeCatalogueError(fmt::format("{}: {}: {} {}", source_, bike_, field, cause));
+    throw FieldProblem{fmt::format("{} {}", field, cause)};
+  }
+
+  // The message for the faults found, or nothing when the bike is sound.
+  std::string Problems() const {
+    std::string joined;
+    for (const std::string& problem : problems_) joined += (joined.empty() ? "" : "; ") + problem;
+    return joined.empty() ? joined : fmt::format("{}: {}: {}", source_, bike_, joined);
   }
 
   BikeDesign Read() {
-    if (!json_.is_object()) Fail("the entry", fmt::format("must be an object, found {}", KindOf(json_)));
     BikeDesign d;
-    d.name = Text("name");
-    if (d.name.empty()) Fail("name", "must not be empty");
-    bike_ += fmt::format(" \"{}\"", d.name);
+    if (!json_.is_object()) {
+      problems_.push_back(fmt::format("the entry must be an object, found {}", KindOf(json_)));
+      return d;
+    }
+    const bool named = Field([&] {
+      d.name = Text("name");
+      if (d.name.empty()) Fail("name", "must not be empty");
+    });
+    if (named) bike_ += fmt::format(" \"{}\"", d.name);
     for (const auto& item : json_.items())
       if (std::find(std::begin(kFields), std::end(kFields), item.key()) == std::end(kFields))
-        Fail(fmt::format("\"{}\"", item.key()), "is not a field of a bike (a misspelling?)");
-    d.style = OneOf("style", kStyles);
-    d.wheelbase = Positive("wheelbase");
-    d.frontRadius = Positive("frontRadius");
-    d.backTyreWidth = Positive("backTyreWidth");
-    d.frontTyreWidth = Positive("frontTyreWidth");
-    d.forkRakeDegrees = Number("forkRakeDegrees");
-    if (d.forkRakeDegrees < 0.0f || d.forkRakeDegrees >= kMaxForkRakeDegrees)
-      Fail("forkRakeDegrees",
-           fmt::format("is {}, must be from 0 up to {}", d.forkRakeDegrees, kMaxForkRakeDegrees));
-    d.seatHeight = Positive("seatHeight");
-    d.seatLength = Positive("seatLength");
-    d.seatZ = Number("seatZ");
-    d.tankSize = Point("tankSize", At("tankSize"));
-    for (int axis = 0; axis < 3; ++axis)
-      if (d.tankSize[axis] <= 0.0f) Fail("tankSize", "must be positive on every axis");
-    d.tankZ = Number("tankZ");
-    d.barWidth = Positive("barWidth");
-    d.barHeight = Positive("barHeight");
-    d.fittedColor = Colour("fittedColor");
-    d.fittedFinish = OneOf("fittedFinish", kFinishes);
-    d.offeredParts = Parts("offeredParts");
-    d.fireOffsets = FireOffsets(d.style);
-    d.garageOffsetZ = Number("garageOffsetZ");
-    // The back axle sits half a wheelbase behind the model's origin.
-    const float onRollers = kDynoCradleZ + 0.5f * d.wheelbase;
-    if (std::abs(d.garageOffsetZ - onRollers) > kCradleTolerance)
-      Fail("garageOffsetZ",
-           fmt::format("is {}; with a wheelbase of {} the back wheel sits on the dyno's rollers at {:.4g}",
-                       d.garageOffsetZ, d.wheelbase, onRollers));
-    d.raceOffsetZ = Number("raceOffsetZ");
+        problems_.push_back(fmt::format("\"{}\" is not a field of a bike (a misspelling?)", item.key()));
+    const bool styled = Field([&] { d.style = OneOf("style", kStyles); });
+    const bool wheelbase = Field([&] { d.wheelbase = Positive("wheelbase"); });
+    Field([&] { d.frontRadius = Positive("frontRadius"); });
+    Field([&] { d.backTyreWidth = Positive("backTyreWidth"); });
+    Field([&] { d.frontTyreWidth = Positive("frontTyreWidth"); });
+    Field([&] {
+      d.forkRakeDegrees = Number("forkRakeDegrees");
+      if (d.forkRakeDegrees < 0.0f || d.forkRakeDegrees >= kMaxForkRakeDegrees)
+        Fail("forkRakeDegrees",
+             fmt::format("is {}, must be from 0 up to {}", d.forkRakeDegrees, kMaxForkRakeDegrees));
+    });
+    Field([&] { d.seatHeight = Positive("seatHeight"); });
+    Field([&] { d.seatLength = Positive("seatLength"); });
+    Field([&] { d.seatZ = Number("seatZ"); });
+    Field([&] {
+      d.tankSize = Point("tankSize", At("tankSize"));
+      for (int axis = 0; axis < 3; ++axis)
+        if (d.tankSize[axis] <= 0.0f) Fail("tankSize", "must be positive on every axis");
+    });
+    Field([&] { d.tankZ = Number("tankZ"); });
+    Field([&] { d.barWidth = Positive("barWidth"); });
+    Field([&] { d.barHeight = Positive("barHeight"); });
+    Field([&] { d.fittedColor = Colour("fittedColor"); });
+    Field([&] { d.fittedFinish = OneOf("fittedFinish", kFinishes); });
+    Field([&] { d.offeredParts = Parts("offeredParts"); });
+    // How many fire offsets a bike needs follows from its style.
+    if (styled) Field([&] { d.fireOffsets = FireOffsets(d.style); });
+    Field([&] {
+      d.garageOffsetZ = Number("garageOffsetZ");
+      if (!wheelbase) return;
+      // The back axle sits half a wheelbase behind the model's origin.
+      const float onRollers = kDynoCradleZ + 0.5f * d.wheelbase;
+      if (std::abs(d.garageOffsetZ - onRollers) > kCradleTolerance)
+        Fail("garageOffsetZ",
+             fmt::format("is {}; with a wheelbase of {} the back wheel sits on the dyno's rollers at {:.4g}",
+                         d.garageOffsetZ, d.wheelbase, onRollers));
+    });
+    Field([&] { d.raceOffsetZ = Number("raceOffsetZ"); });
     return d;
   }
 
  private:
+  // Runs one field's read; a fault is collected and reading goes on.
+  template <class Read>
+  bool Field(Read&& read) {
+    try {
+      read();
+      return true;
+    } catch (const FieldProblem& problem) {
+      problems_.push_back(problem.text);
+      return false;
+    }
+  }
+
   const Json& At(std::string_view field) const {
     const auto found = json_.find(field);
     if (found == json_.end()) Fail(field, "is missing");
@@ -216,6 +256,7 @@ class BikeReader {
   std::string_view source_;
   std::string bike_;
   const Json& json_;
+  std::vector<std::string> problems_;
 };
 
 [[noreturn]] void Fail(std::string_view source, std::string_view message) {
@@ -250,27 +291,35 @@ BikeDesigns LoadBikeDesigns(std::string_view jsonText, std::string_view sourceNa
   const Json& bikes = root["bikes"];
   if (!bikes.is_array()) Fail(sourceName, fmt::format("bikes must be a list, found {}", KindOf(bikes)));
 
+  // Every broken bike gets one line of the error, so nothing is found only
+  // after the first fault is mended.
   BikeDesigns designs;
   std::set<std::string> names;
+  std::string problems;
+  const auto report = [&problems](const std::string& line) { problems += (problems.empty() ? "" : "\n") + line; };
   for (std::size_t number = 0; number < bikes.size(); ++number) {
     BikeReader reader(sourceName, number, bikes[number]);
     designs.push_back(reader.Read());
-    if (!names.insert(designs.back().name).second)
-      reader.Fail("name", "is already the name of an earlier bike");
+    if (const std::string found = reader.Problems(); !found.empty()) {
+      report(found);
+    } else if (!names.insert(designs.back().name).second) {
+      report(fmt::format("{}: bike {} \"{}\": name is already the name of an earlier bike", sourceName, number,
+                         designs.back().name));
+    }
   }
   if (designs.size() != std::size_t(GameSettings::kBikeCount))
-    Fail(sourceName, fmt::format("bikes has {} entries, needs {} (the settings give every bike its prices)",
-                                 designs.size(), GameSettings::kBikeCount));
+    report(fmt::format("{}: bikes has {} entries, needs {} (the settings give every bike its prices)", sourceName,
+                       designs.size(), GameSettings::kBikeCount));
+  if (!problems.empty()) throw BikeCatalogueError(problems);
   return designs;
 }
 
 BikeDesigns LoadBikeDesignsAsset() {
   std::string error;
   const auto text = resources::LoadText(kBikeCatalogueAsset, &error);
-  if (!text)
-    throw BikeCatalogueError(
-        fmt::format("cannot read the bike catalogue {}: {}", kBikeCatalogueAsset, error));
-  return LoadBikeDesigns(*text, kBikeCatalogueAsset);
+  if (!text) throw BikeCatalogueError(fmt::format("cannot read the bike catalogue: {}", error));
+  // Errors name the file by the path it was read from.
+  return LoadBikeDesigns(*text, resources::PathOf(kBikeCatalogueAsset).string());
 }
 
 const BikeDesigns& ShippedBikeDesigns() {

@@ -132,8 +132,21 @@ TEST(BrokenBikeCatalogueFile, ADirectoryInPlaceOfTheFileIsNamedWithTheCause) {
     message = error.what();
   }
   resources::SetRoot({});
-  EXPECT_NE(message.find("cannot read the bike catalogue Bikes.json"), std::string::npos) << message;
-  EXPECT_NE(message.find("is a directory"), std::string::npos) << message;
+  EXPECT_EQ(message, "cannot read the bike catalogue: " + assets.File(std::string(kBikeCatalogueAsset)).string() +
+                         ": is a directory");
+}
+
+// A designer mends everything in one go: every fault of a bike is in its one
+// line, and every broken bike has a line of its own.
+TEST(BrokenBikeCatalogue, NamesEveryFaultOfEveryBikeAtOnce) {
+  Json root = Json::parse(ShippedText());
+  root["bikes"][2].erase("seatHeight");
+  root["bikes"][2]["wheelbase"] = "long";
+  root["bikes"][4]["frontRadius"] = -1;
+  EXPECT_EQ(ErrorFor(root.dump()),
+            "Bikes.json: bike 2 \"Bike2\": wheelbase must be a number, found the text \"long\"; seatHeight is "
+            "missing\n"
+            "Bikes.json: bike 4 \"Bike4\": frontRadius is -1, must be positive");
 }
 
 // The models follow the data: another wheelbase moves the wheels and the
