@@ -4,6 +4,7 @@
 // figures are the per-run overhead of each way, not the cost of iterating.
 #include <benchmark/benchmark.h>
 
+#include <tuple>
 #include <utility>
 
 #include "engine/ecs/ecs.h"
@@ -28,84 +29,74 @@ void RegisterFilters(EcsWorld& world, std::integer_sequence<int, N...>) {
 
 // A world with every filter registered and a few entities in the one the
 // benchmarks reach, as the game's player filter holds its one bike.
-void Populate(EcsWorld& world) {
+EcsWorld& Populated(EcsWorld& world) {
   RegisterFilters(world, std::make_integer_sequence<int, kRegisteredFilters>{});
   for (int i = 0; i < 3; ++i) {
     const redline::EcsEntity entity = world.NewEntity();
     world.Get<Part<20>>(entity).value = i;
     world.Get<Part<21>>(entity).value = i;
   }
+  return world;
 }
 
-using Reached = redline::EcsFilter<Part<20>, Part<21>>;
+template <int N>
+using Pair = redline::EcsFilter<Part<N>, Part<N + 1>>;
 
-void BM_CachedFilterPointer(benchmark::State& state) {
+// A system that asks the world for each filter on every run.
+struct LookingUp {
+  explicit LookingUp(EcsWorld& world) : world(&world) {}
+  template <int N>
+  Pair<N>& filter() {
+    return world->Filter<Part<N>, Part<N + 1>>();
+  }
+  EcsWorld* world;
+};
+
+// A system that keeps a pointer to each filter from its init step.
+struct Caching {
+  explicit Caching(EcsWorld& world)
+      : filters(&world.Filter<Part<1>, Part<2>>(), &world.Filter<Part<7>, Part<8>>(),
+                &world.Filter<Part<20>, Part<21>>(), &world.Filter<Part<30>, Part<31>>(),
+                &world.Filter<Part<39>, Part<40>>()) {}
+  template <int N>
+  Pair<N>& filter() {
+    return *std::get<Pair<N>*>(filters);
+  }
+  std::tuple<Pair<1>*, Pair<7>*, Pair<20>*, Pair<30>*, Pair<39>*> filters;
+};
+
+// One filter reached per run. DoNotOptimize on the system makes every run
+// read its members afresh, as a system called through the group does.
+template <class System>
+void BM_ReachOneFilter(benchmark::State& state) {
   EcsWorld world;
-  Populate(world);
-  Reached* filter = &world.Filter<Part<20>, Part<21>>();
-  benchmark::DoNotOptimize(filter);
+  System system(Populated(world));
   for (auto _ : state) {
-    // The pointer is read from the system object every run, as a member is.
-    benchmark::DoNotOptimize(filter);
-    benchmark::DoNotOptimize(filter->Count());
+    benchmark::DoNotOptimize(system);
+    benchmark::DoNotOptimize(system.template filter<20>().Count());
   }
 }
-BENCHMARK(BM_CachedFilterPointer);
+BENCHMARK_TEMPLATE(BM_ReachOneFilter, Caching);
+BENCHMARK_TEMPLATE(BM_ReachOneFilter, LookingUp);
 
-void BM_FilterLookupPerRun(benchmark::State& state) {
+// A whole run's worth, as the dyno model's: five filters reached, one of them
+// swept (three entities).
+template <class System>
+void BM_ReachFiveFiltersAndSweepOne(benchmark::State& state) {
   EcsWorld world;
-  Populate(world);
-  EcsWorld* systemWorld = &world;
+  System system(Populated(world));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(systemWorld);
-    Reached& filter = systemWorld->Filter<Part<20>, Part<21>>();
-    benchmark::DoNotOptimize(filter.Count());
-  }
-}
-BENCHMARK(BM_FilterLookupPerRun);
-
-// A whole frame's worth: five filters reached the way the dyno model reaches
-// its own, by lookup, then swept once (three entities in one of them).
-void BM_FiveLookupsAndASweep(benchmark::State& state) {
-  EcsWorld world;
-  Populate(world);
-  EcsWorld* systemWorld = &world;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(systemWorld);
+    benchmark::DoNotOptimize(system);
     int sum = 0;
-    for (auto entry : systemWorld->Filter<Part<20>, Part<21>>()) sum += entry.Get<Part<20>>().value;
-    benchmark::DoNotOptimize(systemWorld->Filter<Part<1>, Part<2>>().Count());
-    benchmark::DoNotOptimize(systemWorld->Filter<Part<7>, Part<8>>().Count());
-    benchmark::DoNotOptimize(systemWorld->Filter<Part<30>, Part<31>>().Count());
-    benchmark::DoNotOptimize(systemWorld->Filter<Part<39>, Part<40>>().Count());
+    for (auto entry : system.template filter<20>()) sum += entry.template Get<Part<20>>().value;
+    benchmark::DoNotOptimize(system.template filter<1>().Count());
+    benchmark::DoNotOptimize(system.template filter<7>().Count());
+    benchmark::DoNotOptimize(system.template filter<30>().Count());
+    benchmark::DoNotOptimize(system.template filter<39>().Count());
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_FiveLookupsAndASweep);
-
-void BM_FiveCachedAndASweep(benchmark::State& state) {
-  EcsWorld world;
-  Populate(world);
-  Reached* reached = &world.Filter<Part<20>, Part<21>>();
-  auto* a = &world.Filter<Part<1>, Part<2>>();
-  auto* b = &world.Filter<Part<7>, Part<8>>();
-  auto* c = &world.Filter<Part<30>, Part<31>>();
-  auto* d = &world.Filter<Part<39>, Part<40>>();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(reached);
-    benchmark::DoNotOptimize(a);
-    benchmark::DoNotOptimize(b);
-    benchmark::DoNotOptimize(c);
-    benchmark::DoNotOptimize(d);
-    int sum = 0;
-    for (auto entry : *reached) sum += entry.Get<Part<20>>().value;
-    benchmark::DoNotOptimize(a->Count());
-    benchmark::DoNotOptimize(b->Count());
-    benchmark::DoNotOptimize(c->Count());
-    benchmark::DoNotOptimize(d->Count());
-    benchmark::DoNotOptimize(sum);
-  }
-}
-BENCHMARK(BM_FiveCachedAndASweep);
+BENCHMARK_TEMPLATE(BM_ReachFiveFiltersAndSweepOne, Caching);
+BENCHMARK_TEMPLATE(BM_ReachFiveFiltersAndSweepOne, LookingUp);
 
 }  // namespace
