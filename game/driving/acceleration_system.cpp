@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/graphics/text_mesh.h"
@@ -16,28 +15,27 @@
 #include "game/driving/general_format.h"
 #include "game/driving/quaternion_nlerp.h"
 #include "game/driving/text_mesh_blink.h"
-#include "game/driving/upgrade_levels.h"
+#include "game/progression/upgrade_levels.h"
+#include "game/race/dyno_race_mode.h"
 #include "game/world/global_manager.h"
 
 namespace redline {
 namespace {
 
-using RaceState = GlobalManager::RaceState;
-
 using dyno::kArcRestFill;
 using dyno::kArcSweepFill;
+using dyno::kGearFireSeconds;
 using dyno::kIdleRpmMaxExclusive;
 using dyno::kIdleRpmMin;
-using dyno::kMaxRpm;
+using dyno::kLeanBlendPerFrame;
 using dyno::kNeedleRestDegrees;
 using dyno::kNeedleSweepDegrees;
-constexpr float kStaminaBarPadding = dyno::kStaminaBarWidth;
-constexpr float kGarageDrainRate = 0.5f;
-constexpr float kRaceDrainRate = 0.15f;
-constexpr float kRecoveryRate = 0.45f;
-constexpr float kMaxLeanDegrees = 5.0f;
-constexpr float kWheelDegreesPerSpeed = 100.0f;
-constexpr float kRaceWheelDegreesPerSpeed = 300.0f;
+using dyno::kSettleBlendPerFrame;
+using dyno::kSixtyToHundredTwentyMaxZeroToSixtySeconds;
+using dyno::kSixtyToHundredTwentyPerZeroToSixty;
+using dyno::kStaminaBarWidth;
+using dyno::kStaminaFresh;
+using dyno::kStaminaSpent;
 
 // The bike model is put on the dyno as the first child of the player's root.
 Transform& BikeModel(Transform& root) {
@@ -53,26 +51,10 @@ void ShowRpm(Ecs::PlayerTag& player) {
   player.rpmText->text = fmt::format("RPM\n{}", player.rpm);
 }
 
-void SpinRaceWheels(Transform& pivot, float degrees) {
-  Transform& model = pivot.GetChild(0);
-  model.GetChild(0).Rotate({degrees, 0.0f, 0.0f});
-  model.GetChild(1).Rotate({degrees, 0.0f, 0.0f});
-}
-
 }  // namespace
 
-void AccelerationSystem::BindFilters() {
-  _world = world;
-  playerFilter = &world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>();
-  earnFilter = &world->Filter<Ecs::EarningMoneyState>();
-  raceEventFilter = &world->Filter<Ecs::RaceEvent>();
-  staminaFilter = &world->Filter<Ecs::BoostUnlimitedStaminaState>();
-  upgradesFilter = &world->Filter<Ecs::UpgradesComponent>();
-}
-
 void AccelerationSystem::Init() {
-  BindFilters();
-  for (auto entry : *playerFilter) {
+  for (auto entry : world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>()) {
     Ecs::PlayerTag& player = entry.Get<Ecs::PlayerTag>();
     player.topSpeed = GlobalManager::GetTopSpeed();
     SetTopSpeed(static_cast<float>(player.topSpeed), *player.topSpeedText);
@@ -81,14 +63,16 @@ void AccelerationSystem::Init() {
 }
 
 void AccelerationSystem::Run() {
-  if (_world == nullptr) BindFilters();
-  for (auto entry : *raceEventFilter) {
-    const RaceState state = entry.Get<Ecs::RaceEvent>().state;
-    if (state == RaceState::Begin) return RaceBegin();
-    if (state == RaceState::Start) return Countdown();
+  switch (DynoRaceModeOf(world->Filter<Ecs::RaceEvent>())) {
+    case DynoRaceMode::RaceBegin:
+      return RaceBegin();
+    case DynoRaceMode::Countdown:
+      return Countdown();
+    case DynoRaceMode::Garage:
+      break;
   }
-  for (auto player : *playerFilter) {
-    for (auto upgrades : *upgradesFilter) {
+  for (auto player : world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>()) {
+    for (auto upgrades : world->Filter<Ecs::UpgradesComponent>()) {
       DynoStep(player.Get<Ecs::PlayerTag>(), *player.Get<Ecs::TransformComponent>().transform,
                upgrades.Get<Ecs::UpgradesComponent>());
     }
@@ -97,144 +81,94 @@ void AccelerationSystem::Run() {
 
 void AccelerationSystem::RaceBegin() {
   // The race takes the player bike without asking whether there is one.
-  Ecs::PlayerTag& player = playerFilter->Get<Ecs::PlayerTag>(0);
-  Transform& root = *playerFilter->Get<Ecs::TransformComponent>(0).transform;
-  player.staminaSlider->SetValue(0.0f);
+  auto& players = world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>();
+  Ecs::PlayerTag& player = players.Get<Ecs::PlayerTag>(0);
+  Transform& root = *players.Get<Ecs::TransformComponent>(0).transform;
+  player.staminaSlider->SetValue(kStaminaFresh);
   player.currentGear = 0;
   SetGear(0, *player.gearText, player.fireOffsets, BikeModel(root));
   player.speedText->text = "SPEED\n0mph";
-  rpmAccel = 0.0f;
-
-  // The scripted rev of the countdown: idle, a blip, a dip, a bigger blip, idle.
-  tween::TweenManager& tweens = Engine::Instance().tweens();
-  std::weak_ptr<int> alive = alive_;
-  auto getter = [this, alive] { return alive.expired() ? 0.0f : rpmAccel; };
-  auto setter = [this, alive](const float& value) {
-    if (!alive.expired()) rpmAccel = value;
-  };
-  tween::Sequence rev = tweens.Sequence();
-  rev.Append(tweens.To(getter, setter, 0.05f, 1.5f))
-      .Append(tweens.To(getter, setter, 0.55f, 0.42f))
-      .Append(tweens.To(getter, setter, 0.25f, 1.15f))
-      .Append(tweens.To(getter, setter, 0.73f, 0.42f))
-      .Append(tweens.To(getter, setter, 0.05f, 1.05f));
+  PlayCountdownRev(rpmAccel, alive_);
 }
 
 void AccelerationSystem::Countdown() {
-  for (auto entry : *playerFilter) {
+  for (auto entry : world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>()) {
     Ecs::PlayerTag& player = entry.Get<Ecs::PlayerTag>();
-    const float a = std::min(rpmAccel, 1.0f);
-    const bool below = rpmAccel < 0.0f;
-    player.rpm = below ? kIdleRpmMin : static_cast<int>(std::floor(static_cast<float>(kIdleRpmMin) +
-                                                        static_cast<float>(dyno::kCountdownMaxRpm - kIdleRpmMin) * a));
+    const CountdownDial dial = CountdownDialOf(rpmAccel);
+    player.rpm = dial.rpm;
     ShowRpm(player);
-    ShowNeedle(player, below ? 0.0f : a, kArcRestFill + kArcSweepFill * rpmAccel);
+    ShowNeedle(player, dial.needle, dial.arcFill);
   }
 }
 
 void AccelerationSystem::DynoStep(Ecs::PlayerTag& player, Transform& root,
                                   const Ecs::UpgradesComponent& upgrades) {
   const float dt = GameTime().deltaTime;
-  const int staminaLevel = StaminaLevel(upgrades);
-  const int powerLevel = PowerLevel(upgrades);
-  Slider& stamina = *player.staminaSlider;
   // Kept counting for scenes that read it; the model itself does not.
   if (player.gearChangeTimer > 0.0f) player.gearChangeTimer -= dt;
 
-  // 1. Drain: every earning state drains, so two of them drain twice as fast.
-  bool earning = false;
-  for (auto entry : *earnFilter) {
-    earning = true;
-    const float rate = entry.Get<Ecs::EarningMoneyState>().isRace ? kRaceDrainRate : kGarageDrainRate;
-    const float divisor = static_cast<float>(staminaLevel) * 0.07f + 1.0f;
-    stamina.SetValue(stamina.value() + rate * dt / divisor);
-  }
+  DynoInputs& inputs = inputs_;
+  inputs.dt = dt;
+  inputs.staminaLevel = StaminaLevel(upgrades);
+  inputs.powerLevel = PowerLevel(upgrades);
+  inputs.earningIsRace.clear();
+  for (auto entry : world->Filter<Ecs::EarningMoneyState>())
+    inputs.earningIsRace.push_back(entry.Get<Ecs::EarningMoneyState>().isRace);
+  inputs.unlimitedStamina = world->Filter<Ecs::BoostUnlimitedStaminaState>().Count() > 0;
+  inputs.idleRpm = Engine::Instance().random().Range(kIdleRpmMin, kIdleRpmMaxExclusive);
+  const DynoState previous{
+      .stamina = player.staminaSlider->value(),
+      .gear = player.currentGear,
+      .topSpeed = player.topSpeed,
+  };
+  ShowDynoFrame(StepDyno(inputs, previous), player, BikeModel(root));
+}
 
-  // 2, 3. Recovery, with the bike settling back to rest.
-  Transform& bike = BikeModel(root);
-  if (!earning && stamina.value() > 0.0f) {
-    stamina.SetValue(stamina.value() - kRecoveryRate * dt);
-    bike.localRotation = NlerpRotation(bike.rotation(), Quaternion(1.0f, 0.0f, 0.0f, 0.0f), 0.1f);
-  }
+void AccelerationSystem::ShowDynoFrame(const DynoFrame& frame, Ecs::PlayerTag& player, Transform& bike) {
+  player.staminaSlider->SetValue(frame.state.stamina);
+  if (frame.bikeMotion == BikeMotion::Settle)
+    bike.localRotation =
+        NlerpRotation(bike.rotation(), Quaternion(1.0f, 0.0f, 0.0f, 0.0f), kSettleBlendPerFrame);
 
-  // 4. Stamina bar: hidden at 0, fully shown at 1.
-  const float s = stamina.value();
+  // Stamina bar: hidden when fresh, fully shown when spent.
+  const float s = frame.state.stamina;
   const float hidden =
-      s < 0.0f ? kStaminaBarPadding : kStaminaBarPadding - kStaminaBarPadding * std::min(s, 1.0f);
+      s < kStaminaFresh ? kStaminaBarWidth : kStaminaBarWidth - kStaminaBarWidth * std::min(s, kStaminaSpent);
   player.staminaMask->padding = {0.0f, 0.0f, hidden, 0.0f};
 
-  // 5. Speed, in the designer's order and in single precision.
-  float v = s *
-            (((static_cast<float>(staminaLevel) * 0.7f) * static_cast<float>(powerLevel)) * 0.02f + 1.0f) *
-            0.15f;
-
-  // 6. Needle, from the gear of the previous frame.
-  const float gear = static_cast<float>(player.currentGear);
-  const float needle = std::clamp(v - 0.3f * gear + GetGearCof(player.currentGear), 0.0f, 1.0f);
-
-  // 7, 8. RPM and its dial.
-  const int idle = Engine::Instance().random().Range(kIdleRpmMin, kIdleRpmMaxExclusive);
-  player.rpm =
-      static_cast<int>(std::floor(static_cast<float>(idle) + static_cast<float>(kMaxRpm - idle) * needle));
+  player.rpm = frame.rpm;
   ShowRpm(player);
-  ShowNeedle(player, needle, kArcRestFill + kArcSweepFill * needle);
+  ShowNeedle(player, frame.needle, kArcRestFill + kArcSweepFill * frame.needle);
 
-  // 9. Lean back while revving.
-  if (earning) {
-    bike.localRotation =
-        NlerpRotation(bike.rotation(), EulerToQuaternion({-kMaxLeanDegrees * needle, 0.0f, 0.0f}), 0.5f);
-  }
+  if (frame.bikeMotion == BikeMotion::Lean)
+    bike.localRotation = NlerpRotation(bike.rotation(), EulerToQuaternion({frame.leanDegrees, 0.0f, 0.0f}),
+                                       kLeanBlendPerFrame);
 
-  // 10. Gear: changes only inside a window; each gear above 0 costs speed.
-  if (v < gearChangeSpeed[0]) {
-    if (player.currentGear != 0) {
-      player.currentGear = 0;
-      SetGear(0, *player.gearText, player.fireOffsets, bike);
-    }
-  } else {
-    const int window = FindGearWindow(gearChangeSpeed, gearSpeedOffset, v);
-    if (window != 0) {
-      if (player.currentGear != window) {
-        player.currentGear = window;
-        SetGear(window, *player.gearText, player.fireOffsets, bike);
-      }
-      if (earning) v = gearChangeSpeed[window];
-    }
-    if (player.currentGear != 0) v = v - gearSpeedOffset * static_cast<float>(player.currentGear);
-  }
+  player.currentGear = frame.state.gear;
+  if (frame.gearChanged) SetGear(frame.state.gear, *player.gearText, player.fireOffsets, bike);
 
-  // 11. Wheels and rollers turn per frame, not per second.
-  const float wheel = v < 0.0f ? 0.0f : kWheelDegreesPerSpeed * std::min(v, 1.0f);
-  player.wheels.at(0)->Rotate({wheel, 0.0f, 0.0f});
-  player.dynoWheels.at(0)->Rotate({wheel, 0.0f, 0.0f});
-  player.dynoWheels.at(1)->Rotate({-wheel, 0.0f, 0.0f});
+  player.wheels.at(0)->Rotate({frame.wheelDegrees, 0.0f, 0.0f});
+  player.dynoWheels.at(0)->Rotate({frame.wheelDegrees, 0.0f, 0.0f});
+  player.dynoWheels.at(1)->Rotate({-frame.wheelDegrees, 0.0f, 0.0f});
 
-  // 12. Speed readout.
-  const int mph = GlobalManager::GetSpeed(v);
-  player.speedText->text = fmt::format("SPEED\n{}mph", mph);
+  player.speedText->text = fmt::format("SPEED\n{}mph", frame.mph);
 
-  // 13. Race wheels, or the end of a garage run when the stamina is spent.
-  for (auto entry : *earnFilter) {
+  // The race bikes' wheels turn with the race's earning state; a spent
+  // stamina ends every garage one (and may make a new top speed).
+  bool recordTopSpeed = frame.topSpeedRecorded;
+  for (auto entry : world->Filter<Ecs::EarningMoneyState>()) {
     if (entry.Get<Ecs::EarningMoneyState>().isRace) {
-      for (auto race : *raceEventFilter) {
-        const Ecs::RaceEvent& event = race.Get<Ecs::RaceEvent>();
-        SpinRaceWheels(*event.playerBike, kRaceWheelDegreesPerSpeed * v);
-        SpinRaceWheels(*event.enemyBike, kRaceWheelDegreesPerSpeed * v);
-      }
+      SpinRaceWheels(world->Filter<Ecs::RaceEvent>(), frame.speed);
       continue;
     }
-    if (stamina.value() < 1.0f) continue;
-    if (staminaFilter->Count() > 0) {
-      stamina.SetValue(1.0f);
-      continue;
-    }
-    _world->DestroyEntity(entry);
-    if (mph > player.topSpeed) {
-      player.topSpeed = mph;
-      SetTopSpeed(static_cast<float>(mph), *player.topSpeedText);
-      GlobalManager::SetTopSpeed(player.topSpeed);
-      SetAccelerationTime(player.topAccelerationText);
-    }
+    if (!frame.runCut) continue;
+    world->DestroyEntity(entry);
+    if (!recordTopSpeed) continue;
+    recordTopSpeed = false;
+    player.topSpeed = frame.state.topSpeed;
+    SetTopSpeed(static_cast<float>(player.topSpeed), *player.topSpeedText);
+    GlobalManager::SetTopSpeed(player.topSpeed);
+    SetAccelerationTime(player.topAccelerationText);
   }
 }
 
@@ -242,10 +176,10 @@ void AccelerationSystem::SetGear(int gear, Text& text, const std::vector<Vector3
                                  Transform& bikeTransform) {
   text.text = fmt::format("GEAR\n{}", gear + 1);
   for (const Vector3& offset : offsets) {
-    _world->Get<Ecs::FXEvent>(_world->NewEntity()) = {
+    world->Get<Ecs::FXEvent>(world->NewEntity()) = {
         .transform = bikeTransform.ref(),
         .pos = bikeTransform.position() + offset,
-        .timer = 1.0f,
+        .timer = kGearFireSeconds,
         .count = 0,
         .type = GlobalManager::FXType::ChangeGear,
     };
@@ -253,20 +187,7 @@ void AccelerationSystem::SetGear(int gear, Text& text, const std::vector<Vector3
 }
 
 float AccelerationSystem::GetGearCof(int curGear) {
-  switch (curGear) {
-    case 1:
-      return 0.2f;
-    case 2:
-      return 0.3f;
-    case 3:
-      return 0.35f;
-    case 4:
-      return 0.4f;
-    case 5:
-      return 0.5f;
-    default:
-      return 0.0f;
-  }
+  return GearNeedleOffset(curGear);
 }
 
 void AccelerationSystem::SetTopSpeed(float speed, TextMesh& topSpeedText) {
@@ -275,7 +196,7 @@ void AccelerationSystem::SetTopSpeed(float speed, TextMesh& topSpeedText) {
 }
 
 void AccelerationSystem::SetAccelerationTime(const std::vector<Ref<TextMesh>>& topAccelerationText) {
-  for (auto entry : *upgradesFilter) {
+  for (auto entry : world->Filter<Ecs::UpgradesComponent>()) {
     const Ecs::UpgradesComponent& upgrades = entry.Get<Ecs::UpgradesComponent>();
     const float t = GlobalManager::GetAccelerationTime(StaminaLevel(upgrades), PowerLevel(upgrades),
                                                        GlobalManager::GetCurrentBike());
@@ -286,8 +207,11 @@ void AccelerationSystem::SetAccelerationTime(const std::vector<Ref<TextMesh>>& t
     BlinkTextMesh(zeroToSixty);
 
     TextMesh& sixtyToHundredTwenty = *topAccelerationText.at(1);
-    sixtyToHundredTwenty.text = "60-120 MPH: " + (t < 2.7f ? GeneralFormat(t * 1.8f) : std::string("----"));
-    if (t >= 2.7f) return;
+    const bool reaches120 = t < kSixtyToHundredTwentyMaxZeroToSixtySeconds;
+    sixtyToHundredTwenty.text =
+        "60-120 MPH: " +
+        (reaches120 ? GeneralFormat(t * kSixtyToHundredTwentyPerZeroToSixty) : std::string("----"));
+    if (!reaches120) return;
     BlinkTextMesh(sixtyToHundredTwenty);
   }
 }

@@ -3,13 +3,14 @@
 // state exists) and the bike's upgrade levels it works out, every frame, the
 // stamina, speed, RPM, needle and gear, and shows them; it spins the wheels
 // and rollers, leans the bike, raises exhaust fire at gear changes and keeps
-// the top speed and acceleration texts. During a race it plays the scripted
-// countdown rev and spins both race bikes' wheels.
+// the top speed and acceleration texts. The arithmetic is StepDyno
+// (dyno_model.h); what happens while a race runs comes from game/race.
 #include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/ecs/ecs.h"
+#include "game/driving/dyno_model.h"
 #include "game/driving/gear_windows.h"
 #include "game/world/components.h"
 #include "game/world/event_components.h"
@@ -31,27 +32,24 @@ class AccelerationSystem : public IEcsSystem {
   void SetTopSpeed(float speed, TextMesh& topSpeedText);
   void SetAccelerationTime(const std::vector<Ref<TextMesh>>& topAccelerationText);
 
-  // Needle value of the race countdown; only the countdown tween writes it.
+  // Needle value of the race countdown; only the countdown's scripted rev
+  // writes it.
   float rpmAccel = 0.0f;
-  const GearThresholds gearChangeSpeed{0.1f, 0.42f, 0.85f, 1.2f, 1.7f, 2.0f};
-  const float gearSpeedOffset = 0.08f;
+  const GearThresholds gearChangeSpeed = dyno::kGearChangeSpeed;
+  const float gearSpeedOffset = dyno::kGearSpeedOffset;
 
  private:
-  // Filters are bound at the first step that needs them, so a run step still
-  // works when another system's init failed before this one's.
-  void BindFilters();
   void RaceBegin();
   void Countdown();
   void DynoStep(Ecs::PlayerTag& player, Transform& root, const Ecs::UpgradesComponent& upgrades);
+  // Shows a step's result: stamina bar, RPM, needle and arc, the bike's pose,
+  // gear, wheels and speed; ends the garage runs a spent stamina cuts.
+  void ShowDynoFrame(const DynoFrame& frame, Ecs::PlayerTag& player, Transform& bike);
 
-  EcsFilter<Ecs::PlayerTag, Ecs::TransformComponent>* playerFilter = nullptr;
-  EcsFilter<Ecs::EarningMoneyState>* earnFilter = nullptr;
-  EcsFilter<Ecs::RaceEvent>* raceEventFilter = nullptr;
-  EcsFilter<Ecs::BoostUnlimitedStaminaState>* staminaFilter = nullptr;
-  EcsFilter<Ecs::UpgradesComponent>* upgradesFilter = nullptr;
-  EcsWorld* _world = nullptr;
-  // The countdown tween writes rpmAccel through this token, so a tween that
-  // outlives the system never touches it.
+  // Refilled every step; kept so a frame allocates nothing.
+  DynoInputs inputs_;
+  // The countdown's rev writes rpmAccel only while this token lives, so a rev
+  // that outlives the system never touches it.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

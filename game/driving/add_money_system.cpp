@@ -18,17 +18,8 @@ constexpr float kFloatingAmountSeconds = 2.0f;
 
 }  // namespace
 
-void AddMoneySystem::BindFilters() {
-  _world = world;
-  eventFilter = &world->Filter<Ecs::AddMoneyEvent>();
-  moneyFilter = &world->Filter<Ecs::MoneyComponent>();
-  upgradesFilter = &world->Filter<Ecs::UpgradesComponent>();
-  incomeBoostFilter = &world->Filter<Ecs::BoostIncomeState>();
-}
-
 void AddMoneySystem::Init() {
-  BindFilters();
-  for (auto entry : *moneyFilter) {
+  for (auto entry : world->Filter<Ecs::MoneyComponent>()) {
     Ecs::MoneyComponent& wallet = entry.Get<Ecs::MoneyComponent>();
     MoneyManager& manager = *wallet.moneyManager;
     manager.Load(GlobalManager::GetMoney());
@@ -38,15 +29,14 @@ void AddMoneySystem::Init() {
 }
 
 void AddMoneySystem::Run() {
-  if (_world == nullptr) BindFilters();
-  for (auto entry : *eventFilter) {
+  const bool incomeBoost = world->Filter<Ecs::BoostIncomeState>().Count() > 0;
+  for (auto entry : world->Filter<Ecs::AddMoneyEvent>()) {
     Ecs::AddMoneyEvent& request = entry.Get<Ecs::AddMoneyEvent>();
     // Only gains are doubled; the request itself changes, so the floating
     // amount shows what was really paid.
-    if (incomeBoostFilter->Count() > 0 && request.count > 0)
-      request.count = SaturatingAdd(request.count, request.count);
+    if (incomeBoost && request.count > 0) request.count = SaturatingAdd(request.count, request.count);
 
-    for (auto walletEntry : *moneyFilter) {
+    for (auto walletEntry : world->Filter<Ecs::MoneyComponent>()) {
       Ecs::MoneyComponent& wallet = walletEntry.Get<Ecs::MoneyComponent>();
       MoneyManager& manager = *wallet.moneyManager;
       manager.money = SaturatingAdd(manager.money, request.count);
@@ -55,7 +45,7 @@ void AddMoneySystem::Run() {
     }
 
     if (glm::dot(request.pos, request.pos) >= kNoPositionSqrMagnitude) {
-      _world->Get<Ecs::FXEvent>(_world->NewEntity()) = {
+      world->Get<Ecs::FXEvent>(world->NewEntity()) = {
           .transform = nullptr,
           .pos = request.pos,
           .timer = kFloatingAmountSeconds,
@@ -63,12 +53,12 @@ void AddMoneySystem::Run() {
           .type = GlobalManager::FXType::AddMoney,
       };
     }
-    _world->DestroyEntity(entry);
+    world->DestroyEntity(entry);
   }
 }
 
 void AddMoneySystem::SetUpgradeTexts(int money) {
-  for (auto entry : *upgradesFilter) {
+  for (auto entry : world->Filter<Ecs::UpgradesComponent>()) {
     Ecs::UpgradesComponent& upgrades = entry.Get<Ecs::UpgradesComponent>();
     for (std::size_t i = 0; i < upgrades.upgradeCostTexts.size(); ++i) {
       const int cost = upgrades.upgradesCurrentCost.at(i);

@@ -15,16 +15,6 @@ class AddMoneySystem : public IEcsSystem {
   void Run() override;
 
   void SetUpgradeTexts(int money);
-
- private:
-  // Bound at the first step that needs them (see AccelerationSystem).
-  void BindFilters();
-
-  EcsFilter<Ecs::AddMoneyEvent>* eventFilter = nullptr;
-  EcsFilter<Ecs::MoneyComponent>* moneyFilter = nullptr;
-  EcsFilter<Ecs::UpgradesComponent>* upgradesFilter = nullptr;
-  EcsFilter<Ecs::BoostIncomeState>* incomeBoostFilter = nullptr;
-  EcsWorld* _world = nullptr;
 };
 
 }  // namespace redline

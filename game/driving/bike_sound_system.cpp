@@ -5,9 +5,7 @@
 namespace redline {
 
 void BikeSoundSystem::Run() {
-  if (playerFilter == nullptr)
-    playerFilter = &world->Filter<Ecs::PlayerTag, Ecs::TransformComponent, Ecs::BikeSoundComponent>();
-  for (auto entry : *playerFilter) {
+  for (auto entry : world->Filter<Ecs::PlayerTag, Ecs::TransformComponent, Ecs::BikeSoundComponent>()) {
     EngineSoundGenerator* generator = entry.Get<Ecs::BikeSoundComponent>().soundController.get();
     if (generator == nullptr) continue;
     generator->currentRpm = static_cast<float>(entry.Get<Ecs::PlayerTag>().rpm);

@@ -10,9 +10,6 @@ namespace redline {
 class BikeSoundSystem : public IEcsSystem {
  public:
   void Run() override;
-
- private:
-  EcsFilter<Ecs::PlayerTag, Ecs::TransformComponent, Ecs::BikeSoundComponent>* playerFilter = nullptr;
 };
 
 }  // namespace redline

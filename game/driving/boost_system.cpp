@@ -5,17 +5,13 @@
 namespace redline {
 
 void BoostSystem::Run() {
-  if (staminaFilter == nullptr) {
-    staminaFilter = &world->Filter<Ecs::BoostUnlimitedStaminaState>();
-    incomeFilter = &world->Filter<Ecs::BoostIncomeState>();
-  }
-  CountDown(*staminaFilter);
-  CountDown(*incomeFilter);
+  CountDown<Ecs::BoostUnlimitedStaminaState>();
+  CountDown<Ecs::BoostIncomeState>();
 }
 
 template <class BoostState>
-void BoostSystem::CountDown(EcsFilter<BoostState>& filter) {
-  for (auto entry : filter) {
+void BoostSystem::CountDown() {
+  for (auto entry : world->Filter<BoostState>()) {
     float& timer = entry.template Get<BoostState>().timer;
     if (timer > 0.0f) {
       timer -= GameTime().deltaTime;

@@ -13,10 +13,7 @@ class BoostSystem : public IEcsSystem {
 
  private:
   template <class BoostState>
-  void CountDown(EcsFilter<BoostState>& filter);
-
-  EcsFilter<Ecs::BoostUnlimitedStaminaState>* staminaFilter = nullptr;
-  EcsFilter<Ecs::BoostIncomeState>* incomeFilter = nullptr;
+  void CountDown();
 };
 
 }  // namespace redline

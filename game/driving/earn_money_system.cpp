@@ -5,15 +5,8 @@
 
 namespace redline {
 
-void EarnMoneySystem::BindFilters() {
-  _world = world;
-  playerFilter = &world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>();
-  earnFilter = &world->Filter<Ecs::EarningMoneyState>();
-}
-
 void EarnMoneySystem::Run() {
-  if (_world == nullptr) BindFilters();
-  for (auto entry : *earnFilter) {
+  for (auto entry : world->Filter<Ecs::EarningMoneyState>()) {
     Ecs::EarningMoneyState& earning = entry.Get<Ecs::EarningMoneyState>();
     if (earning.isRace) continue;
     // The frame that brings the timer to 0 only counts; the next one pays.
@@ -22,10 +15,10 @@ void EarnMoneySystem::Run() {
       continue;
     }
     earning.timer = GlobalManager::gameSettings.moneyEarnTimer;
-    for (auto player : *playerFilter) {
+    for (auto player : world->Filter<Ecs::PlayerTag, Ecs::TransformComponent>()) {
       const Ecs::PlayerTag& tag = player.Get<Ecs::PlayerTag>();
       const Transform& bike = player.Get<Ecs::TransformComponent>().transform->GetChild(0);
-      _world->Get<Ecs::AddMoneyEvent>(_world->NewEntity()) = {
+      world->Get<Ecs::AddMoneyEvent>(world->NewEntity()) = {
           .count = tag.moneyEarning,
           .pos = bike.position() + tag.wheelOffset,
       };

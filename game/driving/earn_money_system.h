@@ -12,13 +12,6 @@ namespace redline {
 class EarnMoneySystem : public IEcsSystem {
  public:
   void Run() override;
-
- private:
-  void BindFilters();
-
-  EcsFilter<Ecs::PlayerTag, Ecs::TransformComponent>* playerFilter = nullptr;
-  EcsFilter<Ecs::EarningMoneyState>* earnFilter = nullptr;
-  EcsWorld* _world = nullptr;
 };
 
 }  // namespace redline

@@ -11,14 +11,6 @@ namespace redline {
 class PlayerControllerSystem : public IEcsSystem {
  public:
   void Run() override;
-
- private:
-  void BindFilters();
-
-  EcsFilter<Ecs::PlayerTag, Ecs::TransformComponent>* playerFilter = nullptr;
-  EcsFilter<Ecs::EarningMoneyState>* earnFilter = nullptr;
-  EcsFilter<Ecs::RaceEvent>* raceFilter = nullptr;
-  EcsWorld* _world = nullptr;
 };
 
 }  // namespace redline

@@ -70,15 +70,13 @@ Transform* RequestTransform(const Ecs::FXEvent& request, const char* effect) {
 }  // namespace
 
 void FXSystem::Run() {
-  if (!requests) requests = &world->Filter<Ecs::FXEvent>();
-  if (!targets) targets = &world->Filter<Ecs::FXComponent, Ecs::TransformComponent>();
-
-  for (auto request : *requests) {
+  auto& targets = world->Filter<Ecs::FXComponent, Ecs::TransformComponent>();
+  for (auto request : world->Filter<Ecs::FXEvent>()) {
     const Ecs::FXEvent& event = request.Get<Ecs::FXEvent>();
     // An effect that cannot be carried out (a template or clip missing from
     // the scene) costs only itself: left in the world it would fail again
     // every frame and hold back every request behind it.
-    for (auto target : *targets) {
+    for (auto target : targets) {
       try {
         CarryOut(event, target.Get<Ecs::FXComponent>(), target.Get<Ecs::TransformComponent>());
       } catch (const std::exception& error) {

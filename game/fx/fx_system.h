@@ -28,9 +28,6 @@ class FXSystem : public IEcsSystem {
   static void ButtonShake(const Ecs::FXEvent& request);
   static void Coins(const Ecs::FXEvent& request, const Ecs::FXComponent& fx);
   static void Sparks(const Ecs::FXEvent& request, const Ecs::FXComponent& fx);
-
-  EcsFilter<Ecs::FXEvent>* requests = nullptr;
-  EcsFilter<Ecs::FXComponent, Ecs::TransformComponent>* targets = nullptr;
 };
 
 }  // namespace redline

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/runtime/engine.h"
+#include "game/race/race_camera.h"
 
 namespace redline {
 
@@ -19,7 +20,9 @@ Vector3 CameraOrbit::OffsetAt(double seconds) const {
   return glm::angleAxis(angle, Vector3(0.0f, 1.0f, 0.0f)) * baseOffset;
 }
 
-CameraRig BuildCameraRig(Scene& scene, Transform& bike) {
+namespace {
+
+VirtualCamera& BuildGarageCamera(Scene& scene, Transform& bike) {
   GameObject& garageObject = scene.CreateObject("GarageCamera");
   auto& garage = garageObject.AddComponent<VirtualCamera>();
   auto& orbit = garageObject.AddComponent<CameraOrbit>();
@@ -28,17 +31,14 @@ CameraRig BuildCameraRig(Scene& scene, Transform& bike) {
   garage.followOffset = orbit.baseOffset;
   garage.fieldOfView = 38.0f;
   garage.priority = 10;
+  return garage;
+}
 
-  // Switched on by activating its object; a higher priority makes it live
-  // even where the garage camera is left on.
-  GameObject& raceObject = scene.CreateObject("RaceCamera");
-  auto& race = raceObject.AddComponent<VirtualCamera>();
-  race.follow = bike.ref();
-  race.lookAt = bike.ref();
-  race.followOffset = {-3.2f, 1.2f, 2.4f};
-  race.fieldOfView = 50.0f;
-  race.priority = 20;
-  raceObject.SetActive(false);
+}  // namespace
+
+CameraRig BuildCameraRig(Scene& scene, Transform& bike) {
+  VirtualCamera& garage = BuildGarageCamera(scene, bike);
+  VirtualCamera& race = BuildRaceCamera(scene, bike);
   return {garage, race};
 }
 

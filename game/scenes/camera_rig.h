@@ -1,7 +1,7 @@
 #pragma once
 // The garage's cameras: the orbiting camera aimed at the bike on the dyno
-// ("GarageCamera", live) and the race camera ("RaceCamera", its object
-// inactive until a race switches to it).
+// ("GarageCamera", live), made here, and the race camera ("RaceCamera", its
+// object inactive until a race switches to it), made by game/race.
 #include "engine/core/math.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/behaviour.h"
@@ -31,9 +31,9 @@ struct CameraRig {
   VirtualCamera& race;
 };
 
-// Both cameras follow and look at `bike`; the bike's origin, in the middle
-// of its height, lands in the middle of a portrait screen with the whole
-// bike above the dyno gauge.
+// Makes the garage camera and then the race camera (game/race/). Both follow
+// and look at `bike`; the bike's origin, in the middle of its height, lands
+// in the middle of a portrait screen with the whole bike above the dyno gauge.
 CameraRig BuildCameraRig(Scene& scene, Transform& bike);
 
 }  // namespace redline
