@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
-#include "app/script_numbers.h"
-#include "app/standard_commands.h"
+#include "app/automation/script.h"
+#include "app/automation/script_numbers.h"
+#include "app/automation/standard_commands.h"
 
 namespace redline::app {
 namespace {

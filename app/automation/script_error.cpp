@@ -1,4 +1,4 @@
-#include "app/script_error.h"
+#include "app/automation/script_error.h"
 
 #include <fmt/format.h>
 

@@ -7,8 +7,8 @@
 //     every analytics, attribution and ad event recorded in this run, one a line.
 #include <fmt/format.h>
 
-#include "app/script_error.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_error.h"
+#include "app/automation/standard_commands.h"
 #include "toolkit/services/local/local_services.h"
 
 namespace redline::app {

@@ -4,8 +4,8 @@
 // a command that fails at run time (status 2); otherwise returns 0.
 #include <ostream>
 
-#include "app/script.h"
-#include "app/script_context.h"
+#include "app/automation/script.h"
+#include "app/automation/script_context.h"
 
 namespace redline::app {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_registry.h"
-#include "app/script_error.h"
+#include "app/automation/command_registry.h"
+#include "app/automation/script_error.h"
 
 namespace redline::app {
 

@@ -1,4 +1,4 @@
-#include "app/script_runner.h"
+#include "app/automation/script_runner.h"
 
 #include "app/exit_status.h"
 

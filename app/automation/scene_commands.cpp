@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "app/script_error.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_error.h"
+#include "app/automation/standard_commands.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"

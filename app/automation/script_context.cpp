@@ -1,6 +1,6 @@
-#include "app/script_context.h"
+#include "app/automation/script_context.h"
 
-#include "app/script_error.h"
+#include "app/automation/script_error.h"
 #include "engine/runtime/engine.h"
 
 namespace redline::app {

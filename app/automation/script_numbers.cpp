@@ -1,11 +1,11 @@
-#include "app/script_numbers.h"
+#include "app/automation/script_numbers.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
 
-#include "app/script_error.h"
+#include "app/automation/script_error.h"
 
 namespace redline::app {
 
