@@ -6,7 +6,11 @@
 namespace redline::app {
 
 void ScriptContext::RunFrames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) engine_.Frame(kScriptFrameSeconds);
+  for (std::int64_t i = 0; i < count; ++i) {
+    engine_.Frame(kScriptFrameSeconds);
+    if (abandonReason)
+      if (std::optional<std::string> reason = abandonReason()) throw RunAbandoned(std::move(*reason));
+  }
 }
 
 toolkit::local::LocalServices& ScriptContext::services() {

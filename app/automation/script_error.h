@@ -43,6 +43,13 @@ class ExpectFailure : public std::runtime_error {
   std::string actual_;
 };
 
+// The run cannot go on for a reason outside the script (its progress is no
+// longer being saved). Exit status 3.
+class RunAbandoned : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // "FILE:LINE: CAUSE in \"TEXT\"", the form every located message takes.
 std::string DescribeAt(const ScriptLocation& where, const std::string& cause);
 

@@ -15,6 +15,9 @@ int RunScript(const Script& script, ScriptContext& context, std::ostream& errors
     } catch (const ScriptError& error) {
       errors << "redline: " << DescribeAt(step.where, error.cause()) << '\n';
       return kExitScriptError;
+    } catch (const RunAbandoned& abandoned) {
+      errors << "redline: " << DescribeAt(step.where, std::string("stopped: ") + abandoned.what()) << '\n';
+      return kExitStartupError;
     }
   }
   return kExitOk;
