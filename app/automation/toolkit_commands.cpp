@@ -19,7 +19,7 @@ using toolkit::local::AdKind;
 bool ParseChoice(const std::string& word, const char* yes, const char* no) {
   if (word == yes) return true;
   if (word == no) return false;
-  throw ScriptError(fmt::format("expected {} or {}, not \"{}\"", yes, no, word));
+  throw ScriptError(fmt::format("expected {} or {}, not \"{}\"", yes, no, QuotedLine(word)));
 }
 
 CommandParser ReadinessCommand(AdKind kind) {

@@ -84,8 +84,8 @@ TEST(RedlineProcess, SaveFailingMidSessionIsLoggedOnceAndEndsAScriptWithStatus3)
   }
   // Room for the store's shared-memory index (32 KiB) and a few journal pages.
   constexpr rlim_t kFileSizeLimit = 40'000;
-  const Outcome outcome =
-      RunRedline(dir, {"--headless", "--data-dir", data.string(), "--script", script.string()}, kFileSizeLimit);
+  const Outcome outcome = RunRedline(
+      dir, {"--headless", "--data-dir", data.string(), "--script", script.string()}, kFileSizeLimit);
 
   EXPECT_EQ(outcome.status, 3) << outcome.err;
   EXPECT_EQ(CountOf(outcome.err, "[Store] progress is not being saved"), 1) << outcome.err;

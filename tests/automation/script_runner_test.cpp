@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/exit_status.h"
 #include "app/automation/script.h"
 #include "app/automation/standard_commands.h"
+#include "app/exit_status.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "tests/support/temp_store.h"
