@@ -47,8 +47,9 @@ void CheckPath(const std::filesystem::path& file) {
   // files; SQLite would only say "readonly database" or "unable to open".
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   if (access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw StoreError(file, fmt::format("the folder \"{}\" is not writable ({}), so progress could not be saved",
-                                       folder.string(), std::strerror(errno)));
+    throw StoreError(file,
+                     fmt::format("the folder \"{}\" is not writable ({}), so progress could not be saved",
+                                 folder.string(), std::strerror(errno)));
   }
 }
 

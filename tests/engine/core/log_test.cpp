@@ -1,13 +1,12 @@
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "tests/support/temp_dir.h"
 

@@ -253,13 +253,15 @@ TEST_F(PreferenceStoreTest, RecordedWriteFailuresAreLoggedOncePerReasonAndTheSet
   store->SetWriteFailurePolicy(WriteFailurePolicy::Record);
   store->SetString("Bike_0", "old");
   EXPECT_FALSE(store->writeFailure().has_value());
-  ASSERT_EQ(sqlite3_exec(store->Connection(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(store->Connection(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+            SQLITE_OK);
 
   log::Capture capture;
   const std::string big(64 * 1024, 'x');
   for (int frame = 0; frame < 30; ++frame) store->SetString("Bike_0", big + std::to_string(frame));
   store->SetString("Bike_1", big);
-  ASSERT_EQ(sqlite3_exec(store->Connection(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(store->Connection(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   store->SetInt("MONEY", 5);
   store->SetInt("MONEY", 6);
 

@@ -185,7 +185,8 @@ std::string AsOrdinaryUser(const std::function<std::string()>& body) {
   close(pipeFds[1]);
   std::string result;
   char buffer[512];
-  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, std::size_t(got));
+  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, std::size_t(got));
   close(pipeFds[0]);
   waitpid(child, nullptr, 0);
   return result;
