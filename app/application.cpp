@@ -1,21 +1,28 @@
 #include "app/application.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/adverts/ad_overlay.h"
+#include "app/automation/script.h"
+#include "app/automation/script_error.h"
+#include "app/automation/script_runner.h"
+#include "app/automation/standard_commands.h"
 #include "app/data_directory.h"
+#include "app/data_directory_lock.h"
 #include "app/exit_status.h"
 #include "app/game_window.h"
 #include "app/headless_loop.h"
-#include "app/script.h"
-#include "app/script_error.h"
-#include "app/script_runner.h"
-#include "app/standard_commands.h"
+#include "app/save_notice.h"
 #include "app/window_loop.h"
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
@@ -31,15 +38,15 @@
 namespace redline::app {
 namespace {
 
-// Uninstalls the store and closes the log file on every way out, after the
-// engine (whose scene may still write progress as it goes) is gone.
-struct ProcessServices {
-  std::unique_ptr<PreferenceStore> store;
-  ~ProcessServices() {
-    if (store) PreferenceStore::Install(nullptr);
-    log::SetFile({});
-  }
+// A phase that cannot go on: the message (without "redline: ") and the exit status.
+struct StartFailure {
+  int status;
+  std::string message;
 };
+
+[[noreturn]] void Refuse(std::string message, int status = kExitStartupError) {
+  throw StartFailure{status, std::move(message)};
+}
 
 // Headless runs date the toolkit's clock from a fixed moment plus game time,
 // so ad pacing and the stand-in services' timings repeat exactly.
@@ -56,8 +63,105 @@ struct ToolkitClockFromEngine {
   ~ToolkitClockFromEngine() { toolkit::ToolkitClock::SetSource({}); }
 };
 
+// Everything one run is made of, filled in phase by phase. The engine (whose
+// scene may still save progress as it goes) is gone before the services, the
+// store and the log it uses; the window lets go of the engine first.
+struct Session {
+  std::optional<Script> script;
+  std::filesystem::path dataDir;
+  std::unique_ptr<DataDirectoryLock> lock;
+  std::unique_ptr<PreferenceStore> store;
+  GameSettings settings;
+  std::optional<toolkit::local::LocalServices> outside;
+  std::unique_ptr<GameWindow> window;
+  std::ofstream frameTimes;
+  std::optional<Engine> engine;
+  std::optional<ToolkitClockFromEngine> toolkitClock;
+  // Only a player's own session in the window runs on the real calendar and
+  // closes adverts by hand; everything measured or scripted repeats exactly.
+  bool realTime = false;
+
+  ~Session() {
+    if (window) window->Detach();
+    toolkitClock.reset();
+    engine.reset();
+    window.reset();
+    outside.reset();
+    if (store) PreferenceStore::Install(nullptr);
+    log::SetFile({});
+  }
+
+  // Why progress is not being saved, if it is not.
+  std::optional<std::string> SaveFailure() const {
+    if (store && store->writeFailure()) return std::string(store->writeFailure()->what());
+    return std::nullopt;
+  }
+};
+
 std::uint64_t ClockSeed() {
   return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Before anything else, so a bad script changes no file.
+void ParseScriptFile(Session& session, const Options& options) {
+  if (!options.script) return;
+  try {
+    session.script = LoadScript(*options.script, StandardCommands());
+  } catch (const ScriptError& error) {
+    Refuse(error.what(), kExitScriptError);
+  }
+}
+
+void OpenDataDirectory(Session& session, const Options& options) {
+  if (options.dataDir) {
+    session.dataDir = *options.dataDir;
+  } else if (auto fallback = DefaultDataDirectory(ProcessEnvironment)) {
+    session.dataDir = *fallback;
+  } else {
+    Refuse("no data directory: pass --data-dir, or set XDG_DATA_HOME or HOME");
+  }
+  const std::string name = session.dataDir.string();
+  std::error_code failure;
+  std::filesystem::create_directories(session.dataDir, failure);
+  if (failure) Refuse("cannot create the data directory " + name + ": " + failure.message());
+  if (access(session.dataDir.c_str(), W_OK | X_OK) != 0)
+    Refuse("the data directory " + name + " is not writable: " + std::strerror(errno));
+  // Held until the process ends: a second game on this directory refuses to start.
+  try {
+    session.lock = DataDirectoryLock::Acquire(session.dataDir);
+  } catch (const DataDirectoryLockError& error) {
+    Refuse(error.what());
+  }
+}
+
+void OpenStore(Session& session) {
+  try {
+    session.store = PreferenceStore::Open(session.dataDir / "save.db");
+  } catch (const StoreError& error) {
+    Refuse(std::string("cannot use the save file: ") + error.what());
+  }
+  // A save that fails mid-session is reported, not thrown every frame.
+  session.store->SetWriteFailurePolicy(WriteFailurePolicy::Record);
+  PreferenceStore::Install(session.store.get());
+  log::SetFile(session.dataDir / "redline.log");
+}
+
+// The designer's data from the assets; a broken asset stops the start.
+void LoadGameData(Session& session) {
+  try {
+    session.settings = LoadGameSettingsAsset();
+    ShippedBikeDesigns();  // the whole bike catalogue, read and checked before anything is built
+  } catch (const SettingsError& error) {
+    Refuse(error.what());
+  }
+}
+
+// The outside services' stand-ins keep their event log in the save file, so
+// they come after the store.
+void StartServices(Session& session) {
+  session.outside.emplace(
+      toolkit::local::LocalServicesConfig{session.dataDir, {}, toolkit::DependencyStatus::Available});
+  session.outside->Install();
 }
 
 void PrintNotices(const Options& options, bool windowed, std::ostream& errors) {
@@ -70,147 +174,129 @@ void PrintNotices(const Options& options, bool windowed, std::ostream& errors) {
   if (options.cheats) errors << "redline: the cheat panel is not built yet; --cheats is ignored\n";
 }
 
+void OpenFrameTimes(Session& session, const Options& options) {
+  if (!session.window || !options.frameTimes) return;
+  errno = 0;
+  session.frameTimes.open(*options.frameTimes);
+  if (!session.frameTimes) {
+    Refuse("cannot write the frame times to " + options.frameTimes->string() +
+           (errno ? std::string(": ") + std::strerror(errno) : std::string()));
+  }
+  session.window->onFrameTime = [&frameTimes = session.frameTimes](double ms) { frameTimes << ms << '\n'; };
+}
+
 // The game window unless the run is headless; without a display the game
 // says why and runs headless.
-std::unique_ptr<GameWindow> OpenWindow(const Options& options, bool scripted, std::ostream& errors) {
-  if (options.headless) return nullptr;
-  std::string why;
-  // Measured and scripted runs take their frames as fast as they come.
-  const bool measured = scripted || options.frames;
-  auto window = GameWindow::Open({.vsync = !measured, .acceptInput = !scripted, .sound = !measured}, &why);
-  if (!window) errors << "redline: no game window (" << why << "); running headless instead\n";
-  return window;
+void OpenWindow(Session& session, const Options& options, std::ostream& errors) {
+  const bool scripted = session.script.has_value();
+  if (!options.headless) {
+    std::string why;
+    // Measured and scripted runs take their frames as fast as they come.
+    const bool measured = scripted || options.frames;
+    session.window =
+        GameWindow::Open({.vsync = !measured, .acceptInput = !scripted, .sound = !measured}, &why);
+    if (!session.window) errors << "redline: no game window (" << why << "); running headless instead\n";
+  }
+  PrintNotices(options, session.window != nullptr, errors);
+  OpenFrameTimes(session, options);
+  session.realTime = session.window && !scripted && !options.frames;
+  // A player may walk away or the system may end the game from here on.
+  if (session.window) session.window->onFocusLost = [&store = *session.store] { store.Flush(); };
+}
+
+void BuildEngine(Session& session, const Options& options) {
+  Engine& engine =
+      session.engine.emplace(EngineConfig{session.window == nullptr, ResolveSeed(options, ClockSeed())});
+  if (!session.realTime) session.toolkitClock.emplace(engine);
+  toolkit::local::LocalServices& outside = *session.outside;
+  engine.serviceUpdates.push_back([&outside] { outside.Update(); });
+  EventSystem::Install(engine);  // pointer presses reach the UI's buttons
+  // Every scene gets the advert overlay and banner and the notice that
+  // progress is not being saved on top. A player in the window closes adverts
+  // with the close button; scripted and headless runs keep them closing by
+  // themselves so their outcome is the same.
+  if (session.realTime) outside.AdNetwork().SetAdvertsCloseByThemselves(false);
+  const PreferenceStore& store = *session.store;
+  engine.sceneLoaded.push_back([&outside](Scene& scene) { BuildAdOverlay(scene, outside.AdNetwork()); });
+  engine.sceneLoaded.push_back([&store](Scene& scene) { BuildSaveNotice(scene, store); });
+  if (session.window) session.window->Attach(engine);
+  engine.LoadScene(kLoaderSceneName,
+                   [&settings = session.settings](Scene& scene) { BuildLoaderScene(scene, settings); });
+}
+
+int RunScriptSession(Session& session, std::ostream& out, std::ostream& errors) {
+  ScriptContext context(*session.engine, out, &*session.outside);
+  if (GameWindow* window = session.window.get())
+    context.screenshot = [window](const std::filesystem::path& file) {
+      try {
+        window->SaveScreenshot(file);
+      } catch (const render::RenderError& error) {
+        throw ScriptError(error.what());
+      }
+    };
+  // A script checks progress; once it is not being saved the check is void.
+  context.abandonReason = [&session] { return session.SaveFailure(); };
+  return RunScript(*session.script, context, errors);
+}
+
+// The script, the player's window, or frames without a window until stopped.
+int Run(Session& session, const Options& options, std::ostream& out, std::ostream& errors) {
+  if (session.script) return RunScriptSession(session, out, errors);
+  StopOnSignals signals;
+  if (session.window) {
+    // The player plays on with the notice on screen.
+    RunWindowLoop(*session.engine, *session.window, options.frames,
+                  {[&signals] { return signals.Requested(); }});
+    return kExitOk;
+  }
+  RealTimePacer pacer;
+  HeadlessLoopHooks hooks{[&] { return signals.Requested() || session.SaveFailure(); }, {}};
+  // With a frame count the run is a measurement or a smoke test: no pacing.
+  if (!options.frames) hooks.pace = [&pacer] { pacer.WaitForNextFrame(); };
+  RunHeadlessLoop(*session.engine, options.frames, hooks);
+  return kExitOk;
+}
+
+// What is left to write at the end: the journal, the frame times, the
+// screenshot; and whether progress was saved.
+int Finish(Session& session, const Options& options, int status, std::ostream& errors) {
+  auto fail = [&status, &errors](const std::string& message) {
+    errors << "redline: " << message << '\n';
+    if (status == kExitOk) status = kExitStartupError;
+  };
+  session.store->Flush();
+  if (session.frameTimes.is_open() && !session.frameTimes.flush())
+    fail("the frame times could not all be written to " + options.frameTimes->string());
+  if (session.window && options.screenshot) {
+    try {
+      session.window->SaveScreenshot(*options.screenshot);
+    } catch (const render::RenderError& error) {
+      fail(error.what());
+    }
+  }
+  if (auto failure = session.SaveFailure(); failure && status == kExitOk)
+    fail("progress was not saved: " + *failure);
+  return status;
 }
 
 }  // namespace
 
 int RunApplication(const Options& options, std::ostream& out, std::ostream& errors) {
-  // Parse the script before touching anything, so a bad script changes no file.
-  std::optional<Script> script;
-  if (options.script) {
-    try {
-      script = LoadScript(*options.script, StandardCommands());
-    } catch (const ScriptError& error) {
-      errors << "redline: " << error.what() << '\n';
-      return kExitScriptError;
-    }
-  }
-  std::filesystem::path dataDir;
-  if (options.dataDir) {
-    dataDir = *options.dataDir;
-  } else if (auto fallback = DefaultDataDirectory(ProcessEnvironment)) {
-    dataDir = *fallback;
-  } else {
-    errors << "redline: no data directory: pass --data-dir, or set XDG_DATA_HOME or HOME\n";
-    return kExitStartupError;
-  }
-  std::error_code failure;
-  std::filesystem::create_directories(dataDir, failure);
-  if (failure) {
-    errors << "redline: cannot create the data directory " << dataDir.string() << ": " << failure.message()
-           << '\n';
-    return kExitStartupError;
-  }
-
-  ProcessServices services;
   try {
-    services.store = PreferenceStore::Open(dataDir / "save.db");
-  } catch (const StoreError& error) {
-    errors << "redline: cannot use the save file: " << error.what() << '\n';
-    return kExitStartupError;
+    Session session;
+    ParseScriptFile(session, options);
+    OpenDataDirectory(session, options);
+    OpenStore(session);
+    LoadGameData(session);
+    StartServices(session);
+    OpenWindow(session, options, errors);
+    BuildEngine(session, options);
+    const int status = Run(session, options, out, errors);
+    return Finish(session, options, status, errors);
+  } catch (const StartFailure& failure) {
+    errors << "redline: " << failure.message << '\n';
+    return failure.status;
   }
-  PreferenceStore::Install(services.store.get());
-  log::SetFile(dataDir / "redline.log");
-
-  GameSettings settings;
-  try {
-    settings = LoadGameSettingsAsset();
-    ShippedBikeDesigns();  // the whole bike catalogue, read and checked before anything is built
-  } catch (const SettingsError& error) {
-    errors << "redline: " << error.what() << '\n';
-    return kExitStartupError;
-  }
-
-  // The outside services' stand-ins keep their event log in the save file,
-  // so they come after the store and go before it.
-  toolkit::local::LocalServices outside({dataDir, {}, toolkit::DependencyStatus::Available});
-  outside.Install();
-
-  std::unique_ptr<GameWindow> window = OpenWindow(options, script.has_value(), errors);
-  PrintNotices(options, window != nullptr, errors);
-  std::ofstream frameTimes;
-  if (window && options.frameTimes) {
-    errno = 0;
-    frameTimes.open(*options.frameTimes);
-    if (!frameTimes) {
-      errors << "redline: cannot write the frame times to " << options.frameTimes->string()
-             << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
-      return kExitStartupError;
-    }
-    window->onFrameTime = [&frameTimes](double ms) { frameTimes << ms << '\n'; };
-  }
-
-  Engine engine(EngineConfig{window == nullptr, ResolveSeed(options, ClockSeed())});
-  // Only a player's own session in the window runs on the real calendar;
-  // everything measured or scripted repeats exactly.
-  const bool realTime = window && !script && !options.frames;
-  std::optional<ToolkitClockFromEngine> toolkitClock;
-  if (!realTime) toolkitClock.emplace(engine);
-  engine.serviceUpdates.push_back([&outside] { outside.Update(); });
-  EventSystem::Install(engine);  // pointer presses reach the UI's buttons
-  // Every scene gets the advert overlay and the banner on top. A player in
-  // the window closes adverts with the close button; scripted and headless
-  // runs keep them closing by themselves so their outcome is the same.
-  if (realTime) outside.AdNetwork().SetAdvertsCloseByThemselves(false);
-  engine.sceneLoaded.push_back([&outside](Scene& scene) { BuildAdOverlay(scene, outside.AdNetwork()); });
-  if (window) window->Attach(engine);
-  // The engine goes before the window: the window lets go of it first.
-  struct DetachWindow {
-    GameWindow* window;
-    ~DetachWindow() {
-      if (window) window->Detach();
-    }
-  } detachWindow{window.get()};
-  engine.LoadScene(kLoaderSceneName, [&settings](Scene& scene) { BuildLoaderScene(scene, settings); });
-
-  int status = kExitOk;
-  if (script) {
-    ScriptContext context(engine, out, &outside);
-    if (window)
-      context.screenshot = [&window](const std::filesystem::path& file) {
-        try {
-          window->SaveScreenshot(file);
-        } catch (const render::RenderError& error) {
-          throw ScriptError(error.what());
-        }
-      };
-    status = RunScript(*script, context, errors);
-  } else if (window) {
-    StopOnSignals signals;
-    WindowLoopHooks hooks{[&signals] { return signals.Requested(); }};
-    RunWindowLoop(engine, *window, options.frames, hooks);
-  } else {
-    StopOnSignals signals;
-    RealTimePacer pacer;
-    HeadlessLoopHooks hooks{[&signals] { return signals.Requested(); }, {}};
-    // With a frame count the run is a measurement or a smoke test: no pacing.
-    if (!options.frames) hooks.pace = [&pacer] { pacer.WaitForNextFrame(); };
-    RunHeadlessLoop(engine, options.frames, hooks);
-  }
-
-  if (frameTimes.is_open() && !frameTimes.flush()) {
-    errors << "redline: the frame times could not all be written to " << options.frameTimes->string() << '\n';
-    if (status == kExitOk) status = kExitStartupError;
-  }
-  if (window && options.screenshot) {
-    try {
-      window->SaveScreenshot(*options.screenshot);
-    } catch (const render::RenderError& error) {
-      errors << "redline: " << error.what() << '\n';
-      if (status == kExitOk) status = kExitStartupError;
-    }
-  }
-  return status;
 }
 
 }  // namespace redline::app

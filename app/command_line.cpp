@@ -1,8 +1,13 @@
 #include "app/command_line.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <limits>
 
+#include "app/automation/script_numbers.h"
 #include "app/exit_status.h"
 
 #ifndef REDLINE_VERSION
@@ -10,6 +15,30 @@
 #endif
 
 namespace redline::app {
+namespace {
+
+// A short message instead of CLI11's (which prints a range of 309 digits).
+struct BadValue {
+  std::string message;
+};
+
+// `text` as a whole number from 0 to `max` in plain decimal digits, or BadValue.
+template <class Number>
+Number WholeNumber(const char* option, const std::string& text, const char* what, Number max) {
+  Number value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || value < 0 || value > max)
+    throw BadValue{fmt::format("{} takes {} from 0 to {}, not \"{}\"", option, what, max, text)};
+  return value;
+}
+
+std::filesystem::path NonEmptyPath(const char* option, const std::string& text, const char* what) {
+  if (text.empty()) throw BadValue{fmt::format("{} takes {}, not an empty name", option, what)};
+  return text;
+}
+
+}  // namespace
 
 std::string VersionText() {
   return std::string("redline ") + REDLINE_VERSION;
@@ -21,12 +50,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
   app.set_version_flag("--version", VersionText());
   app.footer(
       "Exit status: 0 ran (every expect held), 1 an expect failed, 2 bad script or command line,\n"
-      "3 unusable save file, data directory or settings.");
+      "3 unusable save file, data directory or settings (or progress stopped being saved), 4 internal "
+      "error.");
 
   Options options;
-  std::string script, dataDir, screenshot, frameTimes;
-  std::uint64_t seed = 0;
-  std::int64_t frames = 0;
+  std::string script, dataDir, screenshot, frameTimes, seed, frames;
   app.add_flag("--headless", options.headless, "No window and no audio; fixed 1/60 s frames");
   auto* scriptOption =
       app.add_option("--script", script, "Run an automation script, then exit")->type_name("FILE");
@@ -37,11 +65,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
           ->type_name("DIR");
   auto* seedOption =
       app.add_option("--seed", seed, "Seed of the random generator (default 1 headless, else the clock)")
-          ->type_name("N")
-          ->check(CLI::NonNegativeNumber);
-  auto* framesOption = app.add_option("--frames", frames, "Stop after N frames (unpaced)")
-                           ->type_name("N")
-                           ->check(CLI::NonNegativeNumber);
+          ->type_name("N");
+  auto* framesOption =
+      app.add_option(
+             "--frames", frames,
+             fmt::format("Stop after N frames (unpaced), 0 to {} (a script's frames and wait have the "
+                         "same bound)",
+                         kMaxScriptFrames))
+          ->type_name("N");
   auto* screenshotOption =
       app.add_option("--screenshot", screenshot, "With a window: save a PNG of the last frame before exit")
           ->type_name("FILE");
@@ -66,12 +97,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
     return {std::nullopt, kExitScriptError};
   }
 
-  if (*scriptOption) options.script = script;
-  if (*dataDirOption) options.dataDir = dataDir;
-  if (*seedOption) options.seed = seed;
-  if (*framesOption) options.frames = frames;
-  if (*screenshotOption) options.screenshot = screenshot;
-  if (*frameTimesOption) options.frameTimes = frameTimes;
+  try {
+    if (*scriptOption) options.script = NonEmptyPath("--script", script, "a script file");
+    if (*dataDirOption) options.dataDir = NonEmptyPath("--data-dir", dataDir, "a directory");
+    if (*seedOption)
+      options.seed = WholeNumber("--seed", seed, "a whole number", std::numeric_limits<std::uint64_t>::max());
+    if (*framesOption)
+      options.frames = WholeNumber("--frames", frames, "a whole number of frames", kMaxScriptFrames);
+    if (*screenshotOption) options.screenshot = NonEmptyPath("--screenshot", screenshot, "a PNG file");
+    if (*frameTimesOption) options.frameTimes = NonEmptyPath("--frame-times", frameTimes, "a file");
+  } catch (const BadValue& bad) {
+    errors << "redline: " << bad.message << "\nRun with --help for the options.\n";
+    return {std::nullopt, kExitScriptError};
+  }
   return {options, kExitOk};
 }
 

@@ -67,9 +67,17 @@ bool GameWindow::PollEvents() {
       closed_ = true;
       continue;
     }
+    HandleWindowEvent(event);
     if (options_.acceptInput && engine_) input_.Handle(event, engine_->input(), windowSize, drawableSize);
   }
   return !closed_;
+}
+
+void GameWindow::HandleWindowEvent(const SDL_Event& event) {
+  const bool focusLost =
+      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ||
+      event.type == SDL_APP_WILLENTERBACKGROUND;
+  if (focusLost && onFocusLost) onFocusLost();
 }
 
 void GameWindow::SyncScreen() {

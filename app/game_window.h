@@ -12,6 +12,8 @@
 
 #include "render/platform/sdl_input.h"
 
+union SDL_Event;
+
 namespace redline {
 class Engine;
 }
@@ -56,11 +58,16 @@ class GameWindow {
   // frame costs (the game's frame, drawing, the swap); in a paced session it
   // shows the frame rate.
   std::function<void(double)> onFrameTime;
+  // Called when the window loses the keyboard focus or the app is about to
+  // go to the background: the moments a player may walk away or the system
+  // may end the game.
+  std::function<void()> onFocusLost;
   const render::Window& window() const { return *window_; }
 
  private:
   explicit GameWindow(const GameWindowOptions& options);
   void Draw();
+  void HandleWindowEvent(const SDL_Event& event);
 
   Engine* engine_ = nullptr;
   GameWindowOptions options_;

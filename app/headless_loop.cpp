@@ -4,7 +4,7 @@
 #include <csignal>
 #include <thread>
 
-#include "app/script_context.h"
+#include "app/automation/script_context.h"
 #include "engine/runtime/engine.h"
 
 namespace redline::app {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/automation/script_context.h"
 #include "app/game_window.h"
 #include "app/headless_loop.h"
-#include "app/script_context.h"
 #include "engine/runtime/engine.h"
 
 namespace redline::app {

@@ -1,7 +1,12 @@
 #include "engine/core/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <mutex>
 
 namespace redline::log {
@@ -11,9 +16,54 @@ std::mutex& Mutex() {
   static std::mutex mutex;
   return mutex;
 }
+// The log file: appended through a descriptor opened without blocking, so a
+// FIFO put in its place cannot stall the game.
+struct FileSink {
+  std::filesystem::path path;
+  int fd = -1;
+  std::uintmax_t size = 0;
+  std::uintmax_t maxBytes = kMaxLogFileBytes;
+
+  // Empty when opened; else why not.
+  std::string Open() {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+      return "not a regular file (a pipe, a device or a directory)";
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return std::strerror(errno);
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      Close();
+      return "not a regular file (a pipe, a device or a directory)";
+    }
+    size = std::uintmax_t(info.st_size);
+    return {};
+  }
+  void Close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  void Append(std::string_view line) {
+    if (fd < 0) return;
+    if (size > 0 && size + line.size() > maxBytes) Rotate();
+    if (fd < 0) return;
+    // Short writes and errors (a full disk) drop the line: stderr has it.
+    const ssize_t written = ::write(fd, line.data(), line.size());
+    if (written > 0) size += std::uintmax_t(written);
+  }
+  void Rotate() {
+    Close();
+    std::filesystem::path old = path;
+    old += ".1";
+    std::error_code ignored;
+    std::filesystem::rename(path, old, ignored);
+    if (!Open().empty()) Close();
+  }
+};
+
 struct Sinks {
   bool console = true;
-  std::ofstream file;
+  FileSink file;
   Capture* capture = nullptr;
 };
 Sinks& GetSinks() {
@@ -38,18 +88,32 @@ void Write(Level level, std::string_view message) {
   std::lock_guard lock(Mutex());
   Sinks& sinks = GetSinks();
   if (sinks.console) std::fprintf(stderr, "[%s] %.*s\n", Tag(level), int(message.size()), message.data());
-  if (sinks.file.is_open()) {
-    sinks.file << '[' << Tag(level) << "] " << message << '\n';
-    sinks.file.flush();
+  if (sinks.file.fd >= 0) {
+    std::string line = std::string("[") + Tag(level) + "] ";
+    line.append(message);
+    line += '\n';
+    sinks.file.Append(line);
   }
   if (sinks.capture) sinks.capture->lines_.emplace_back(level, std::string(message));
 }
 
-void SetFile(const std::filesystem::path& file) {
-  std::lock_guard lock(Mutex());
-  Sinks& sinks = GetSinks();
-  if (sinks.file.is_open()) sinks.file.close();
-  if (!file.empty()) sinks.file.open(file, std::ios::app);
+bool SetFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  std::string refused;
+  {
+    std::lock_guard lock(Mutex());
+    FileSink& sink = GetSinks().file;
+    sink.Close();
+    sink.path = file;
+    sink.maxBytes = maxBytes;
+    if (file.empty()) return false;
+    refused = sink.Open();
+    if (refused.empty()) {
+      if (sink.size >= maxBytes) sink.Rotate();
+      return sink.fd >= 0;
+    }
+  }
+  Error("cannot write the log to \"{}\": {}; logging to stderr only", file.string(), refused);
+  return false;
 }
 
 void SetConsole(bool enabled) {

@@ -3,6 +3,7 @@
 // directory is known, to a log file there. Tests can capture the lines.
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,8 +30,17 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Also append every line to this file (created if missing). Empty path: stop.
-void SetFile(const std::filesystem::path& file);
+// A log file that reaches this size is renamed to "<file>.1" (replacing the
+// older one) and a new file is started, so a long-running game keeps at most
+// about twice this much log in its data directory.
+inline constexpr std::uintmax_t kMaxLogFileBytes = 1u << 20;  // 1 MiB
+
+// Also append every line to this file (created if missing), rotated at
+// `maxBytes`. Empty path: stop. Anything but a regular file there (a FIFO,
+// a device such as /dev/zero, a directory) is refused without blocking: an
+// error line names it and the log goes on to stderr alone. Returns whether
+// the file is in use.
+bool SetFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxLogFileBytes);
 // Whether lines go to stderr (on by default).
 void SetConsole(bool enabled);
 

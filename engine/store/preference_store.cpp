@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -23,17 +28,42 @@ std::string ErrorText(const std::filesystem::path& file, const std::string& caus
   return fmt::format("preference store \"{}\": {}", file.string(), cause);
 }
 
-// Refuses what SQLite would otherwise report vaguely or even create.
+// Refuses what SQLite would otherwise report vaguely, create, or block on.
 void CheckPath(const std::filesystem::path& file) {
   if (file.empty()) throw StoreError(file, "no file name given");
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw StoreError(file, "is a directory, not a file");
+  const auto status = std::filesystem::status(file, error);
+  if (std::filesystem::is_directory(status)) throw StoreError(file, "is a directory, not a file");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw StoreError(file, "is not a regular file (a pipe, a device or a socket)");
   if (file.has_parent_path()) {
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
       throw StoreError(file, fmt::format("cannot create the folder \"{}\": {}", file.parent_path().string(),
                                          error.message()));
     }
+  }
+  // The journal files live beside the store, so its folder must take new
+  // files; SQLite would only say "readonly database" or "unable to open".
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw StoreError(file,
+                     fmt::format("the folder \"{}\" is not writable ({}), so progress could not be saved",
+                                 folder.string(), std::strerror(errno)));
+  }
+}
+
+// What SQLite's first bytes must be. SQLite itself takes a file of a single
+// byte for an empty database and would write a new store over it.
+void CheckHeader(const std::filesystem::path& file) {
+  constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  char header[16] = {};
+  std::ifstream in(file, std::ios::binary);
+  in.read(header, sizeof header);
+  if (std::string_view(header, std::size_t(in.gcount())) != kMagic) {
+    std::error_code ignored;
+    throw StoreError(file, fmt::format("file is not a database ({} bytes without SQLite's header)",
+                                       std::filesystem::file_size(file, ignored)));
   }
 }
 
@@ -53,8 +83,11 @@ sqlite3* OpenConnection(const std::filesystem::path& file, bool create) {
 
 }  // namespace
 
-StoreError::StoreError(const std::filesystem::path& file, const std::string& cause)
-    : std::runtime_error(ErrorText(file, cause)), file_(file), cause_(cause) {}
+StoreError::StoreError(const std::filesystem::path& file, const std::string& cause, std::string reason)
+    : std::runtime_error(ErrorText(file, cause)),
+      file_(file),
+      cause_(cause),
+      reason_(reason.empty() ? cause : std::move(reason)) {}
 
 struct PreferenceStore::Statements {
   Statements(sqlite3* db, const std::filesystem::path& file)
@@ -82,6 +115,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   // An empty file is what a store killed right after creating it leaves.
   bool existing =
       std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0 && !error;
+  if (existing) CheckHeader(file);
   sqlite3* db = OpenConnection(file, !existing);
   try {
     // Inspection only reads, so a file refused here is left exactly as it was.
@@ -152,31 +186,62 @@ std::optional<std::string> PreferenceStore::Describe(std::string_view key) const
   return std::string(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(use.get(), 1)));
 }
 
+template <class Write>
+void PreferenceStore::Commit(std::optional<std::string_view> key, Write&& write) {
+  try {
+    CheckCommitsAlone(key);
+    write();
+  } catch (const StoreError& error) {
+    if (writeFailurePolicy_ == WriteFailurePolicy::Throw) throw;
+    RecordWriteFailure(error);
+  }
+}
+
+void PreferenceStore::RecordWriteFailure(const StoreError& error) {
+  if (!writeFailure_) writeFailure_ = error;
+  // Once per reason: a full disk fails every frame's save the same way.
+  if (std::find(loggedReasons_.begin(), loggedReasons_.end(), error.reason()) != loggedReasons_.end()) return;
+  loggedReasons_.push_back(error.reason());
+  log::Error("[Store] progress is not being saved: {}", error.what());
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
-  CheckCommitsAlone(key);
-  StatementUse use(statements_->setInt, db_, file_);
-  use.Bind(1, key).Bind(2, value);
-  use.Step("cannot save", key);
+  Commit(key, [&] {
+    StatementUse use(statements_->setInt, db_, file_);
+    use.Bind(1, key).Bind(2, value);
+    use.Step("cannot save", key);
+  });
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  CheckCommitsAlone(key);
-  StatementUse use(statements_->setText, db_, file_);
-  use.Bind(1, key).Bind(2, value);
-  use.Step("cannot save", key);
+  Commit(key, [&] {
+    StatementUse use(statements_->setText, db_, file_);
+    use.Bind(1, key).Bind(2, value);
+    use.Step("cannot save", key);
+  });
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-  CheckCommitsAlone(key);
-  StatementUse use(statements_->deleteKey, db_, file_);
-  use.Bind(1, key);
-  use.Step("cannot delete", key);
+  Commit(key, [&] {
+    StatementUse use(statements_->deleteKey, db_, file_);
+    use.Bind(1, key);
+    use.Step("cannot delete", key);
+  });
 }
 
 void PreferenceStore::DeleteAll() {
-  CheckCommitsAlone({});
-  StatementUse use(statements_->deleteAll, db_, file_);
-  use.Step("cannot delete every key");
+  Commit(std::nullopt, [&] {
+    StatementUse use(statements_->deleteAll, db_, file_);
+    use.Step("cannot delete every key");
+  });
+}
+
+void PreferenceStore::Flush() {
+  // PASSIVE: never waits for the event log's thread; what it cannot copy
+  // now goes at the next checkpoint.
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+    log::Error("[Store] cannot write the journal of \"{}\" into it: {}", file_.string(),
+               store_detail::LastError(db_));
 }
 
 void PreferenceStore::CheckCommitsAlone(std::optional<std::string_view> key) const {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -18,13 +19,23 @@ namespace redline {
 // the file and the cause.
 class StoreError : public std::runtime_error {
  public:
-  StoreError(const std::filesystem::path& file, const std::string& cause);
+  // `reason` is the cause without the action and key ("database or disk is
+  // full"); empty: the same as `cause`.
+  StoreError(const std::filesystem::path& file, const std::string& cause, std::string reason = {});
   const std::filesystem::path& file() const { return file_; }
   const std::string& cause() const { return cause_; }
+  const std::string& reason() const { return reason_; }
 
  private:
   std::filesystem::path file_;
   std::string cause_;
+  std::string reason_;
+};
+
+// What a setter does when its change cannot be committed.
+enum class WriteFailurePolicy {
+  Throw,   // throw StoreError (tools and tests)
+  Record,  // log it once per reason, keep the first in writeFailure(), return
 };
 
 class PreferenceStore {
@@ -49,6 +60,19 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // A running game sets Record: a full disk or a lost file then does not stop
+  // the frame loop; the game goes on in memory, says progress is not being
+  // saved, and a scripted run ends. The default is Throw.
+  void SetWriteFailurePolicy(WriteFailurePolicy policy) { writeFailurePolicy_ = policy; }
+  // The first change that could not be committed since the store opened.
+  const std::optional<StoreError>& writeFailure() const { return writeFailure_; }
+
+  // Copies the WAL journal into the main file and syncs it (a checkpoint),
+  // so what was committed is on disk even through an operating-system crash.
+  // Called at quit and when the game loses focus or goes to the background.
+  // A failure is logged (with the file and the cause), not thrown.
+  void Flush();
+
   const std::filesystem::path& file() const { return file_; }
 
   // The process-wide store the game reads and writes. The application owns it;
@@ -70,10 +94,17 @@ class PreferenceStore {
   // Throws when a write would join a transaction left open on the shared
   // connection (no key: DeleteAll).
   void CheckCommitsAlone(std::optional<std::string_view> key) const;
+  // Runs one setter's write under the write failure policy.
+  template <class Write>
+  void Commit(std::optional<std::string_view> key, Write&& write);
+  void RecordWriteFailure(const StoreError& error);
   std::filesystem::path file_;
   sqlite3* db_;
   struct Statements;
   std::unique_ptr<Statements> statements_;
+  WriteFailurePolicy writeFailurePolicy_ = WriteFailurePolicy::Throw;
+  std::optional<StoreError> writeFailure_;
+  std::vector<std::string> loggedReasons_;
 };
 
 }  // namespace redline

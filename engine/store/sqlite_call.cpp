@@ -66,8 +66,8 @@ bool StatementUse::Step(std::string_view action, std::optional<std::string_view>
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   std::string cause = LastError(db_);
-  if (key) throw StoreError(file_, fmt::format("{} \"{}\": {}", action, *key, cause));
-  throw StoreError(file_, fmt::format("{}: {}", action, cause));
+  if (key) throw StoreError(file_, fmt::format("{} \"{}\": {}", action, *key, cause), cause);
+  throw StoreError(file_, fmt::format("{}: {}", action, cause), cause);
 }
 
 void StatementUse::CheckBind(int rc) {

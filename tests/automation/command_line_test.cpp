@@ -61,6 +61,7 @@ TEST_P(RefusedCommandLineTest, ExitsWithStatusTwoAndSaysWhy) {
   EXPECT_EQ(parsed.exitStatus, kExitScriptError);
   EXPECT_NE(errors.find("redline: "), std::string::npos) << errors;
   EXPECT_NE(errors.find("--help"), std::string::npos) << errors;
+  EXPECT_LT(errors.size(), 200u) << "a short message for a person: " << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +70,31 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--frames", "ten"}, std::vector<std::string>{"--seed", "x"},
                       std::vector<std::string>{"--seed", "-1"}, std::vector<std::string>{"--script"},
                       std::vector<std::string>{"--frames", "3", "--script", "a.rl"},
-                      std::vector<std::string>{"stray"}),
+                      std::vector<std::string>{"stray"}, std::vector<std::string>{"--frames", "1000000001"},
+                      std::vector<std::string>{"--frames", "99999999999999999999999"},
+                      std::vector<std::string>{"--seed", "junk"}, std::vector<std::string>{"--seed", "1.5"},
+                      std::vector<std::string>{"--seed", "18446744073709551616"},
+                      std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--script", ""}),
     [](const auto& info) { return "Line" + std::to_string(info.index); });
+
+TEST(CommandLine, BadValuesAreNamedWithWhatTheOptionTakes) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Case& bad : std::vector<Case>{
+           {{"--frames", "-1"}, "--frames takes a whole number of frames from 0 to 1000000000, not \"-1\""},
+           {{"--seed", "junk"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"junk\""},
+           {{"--data-dir", ""}, "--data-dir takes a directory, not an empty name"},
+       }) {
+    std::string errors;
+    EXPECT_FALSE(Parse(bad.args, nullptr, &errors).options);
+    EXPECT_EQ(errors, "redline: " + bad.message + "\nRun with --help for the options.\n");
+  }
+  const ParsedCommandLine longest = Parse({"--frames", "1000000000"});
+  ASSERT_TRUE(longest.options);
+  EXPECT_EQ(longest.options->frames, 1'000'000'000);
+}
 
 TEST(CommandLine, VersionAndHelpPrintAndExitWithStatusZero) {
   std::string out;
@@ -85,6 +109,7 @@ TEST(CommandLine, VersionAndHelpPrintAndExitWithStatusZero) {
   for (const char* option : {"--headless", "--script", "--data-dir", "--seed", "--frames", "--screenshot",
                              "--cheats", "--version"})
     EXPECT_NE(out.find(option), std::string::npos) << option;
+  EXPECT_NE(out.find("0 to 1000000000"), std::string::npos) << "the frame bound is documented";
 }
 
 TEST(CommandLine, SeedIsFixedHeadlessAndFromTheClockOtherwise) {

@@ -1,14 +1,18 @@
 // Parsing scripts: which lines become which commands, and how each kind of
 // bad line is reported (line number, offending text, cause).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/script.h"
-#include "app/script_numbers.h"
-#include "app/standard_commands.h"
+#include "app/automation/script.h"
+#include "app/automation/script_numbers.h"
+#include "app/automation/standard_commands.h"
+#include "tests/support/temp_dir.h"
 
 namespace redline::app {
 namespace {
@@ -157,6 +161,49 @@ TEST(ScriptParser, UnreadableFileNamesThePathAndTheCause) {
     FAIL();
   } catch (const ScriptError& error) {
     EXPECT_NE(std::string(error.what()).find("directory"), std::string::npos) << error.what();
+  }
+}
+
+TEST(ScriptParser, MessagesQuoteAtMostTheStartOfALongLine) {
+  const std::string longWord(5000, '7');
+  for (const std::string& line : {"bogus " + std::string(5000, 'z'), "frames " + longWord, "wait " + longWord,
+                                  "ads reward " + longWord}) {
+    SCOPED_TRACE(line.substr(0, 20));
+    try {
+      ParseScript(line, "long.rl", StandardCommands());
+      FAIL() << "the line should be refused";
+    } catch (const ScriptError& error) {
+      const std::string message = error.what();
+      EXPECT_LT(message.size(), 3 * kMaxQuotedLineChars + 100) << message;
+      EXPECT_NE(message.find("in \"" + line.substr(0, kMaxQuotedLineChars) + "...\""), std::string::npos)
+          << message;
+    }
+  }
+  // A cut never splits a character: 79 ASCII bytes and then a two-byte one.
+  const std::string accented = std::string(79, 'a') + "\xc3\xa9tape";
+  EXPECT_EQ(QuotedLine(accented), std::string(79, 'a') + "...");
+  EXPECT_EQ(QuotedLine(std::string(80, 'b')), std::string(80, 'b'));
+}
+
+TEST(ScriptParser, ScriptFilesAreReadOnlyWhenRegularAndSmallEnough) {
+  const testing::TempDir dir("redline-script");
+  const auto big = dir.File("big.rl");
+  {
+    std::ofstream out(big);
+    for (std::size_t size = 0; size <= kMaxScriptBytes; size += 9) out << "frames 1\n";
+  }
+  const auto fifo = dir.File("fifo.rl");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [file, cause] : {std::pair{big, std::string("more than the 1048576 allowed")},
+                                    std::pair{fifo, std::string("is a FIFO")}}) {
+    try {
+      LoadScript(file, StandardCommands());
+      FAIL() << file;
+    } catch (const ScriptError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("cannot read script " + file.string()), std::string::npos) << message;
+      EXPECT_NE(message.find(cause), std::string::npos) << message;
+    }
   }
 }
 

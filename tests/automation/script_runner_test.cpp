@@ -1,7 +1,7 @@
 // Scripts run end to end against a real engine: a probe behaviour writes the
 // store when it sees the pointer, so press/hold/frames/expect are checked
 // through the same path the game uses, including the one-frame input delay.
-#include "app/script_runner.h"
+#include "app/automation/script_runner.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/automation/script.h"
+#include "app/automation/standard_commands.h"
 #include "app/exit_status.h"
-#include "app/script.h"
-#include "app/standard_commands.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "tests/support/temp_store.h"

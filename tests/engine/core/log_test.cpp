@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "tests/support/temp_dir.h"
 
@@ -29,6 +31,63 @@ TEST(Log, LinesGoToTheFileAndToCaptures) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "[error] save file /x/save.db: file is not a database\n[info] started\n");
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Log, FileIsRotatedToOneOldFileAtItsSize) {
+  const testing::TempDir dir("redline-log");
+  const auto file = dir.File("redline.log");
+  const auto old = dir.File("redline.log.1");
+  constexpr std::uintmax_t kCap = 200;
+  log::SetConsole(false);
+  // A file already over the size from an earlier run is rotated at once.
+  { std::ofstream(file) << std::string(300, 'o') << '\n'; }
+  ASSERT_TRUE(log::SetFile(file, kCap));
+  EXPECT_EQ(std::filesystem::file_size(old), 301u);
+  for (int i = 0; i < 100; ++i) log::Info("line {:03}", i);  // 15 bytes each
+  log::SetFile({});
+  log::SetConsole(true);
+
+  EXPECT_LE(std::filesystem::file_size(file), kCap);
+  EXPECT_LE(std::filesystem::file_size(old), kCap);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("redline.log.2")));
+  const std::string newest = ReadText(file);
+  EXPECT_NE(newest.find("[info] line 099\n"), std::string::npos) << newest;
+  // Lines stay whole: both files start with one and end with a line break.
+  for (const std::string& text : {ReadText(old), newest}) {
+    EXPECT_EQ(text.rfind("[info] line ", 0), 0u) << text;
+    EXPECT_EQ(text.back(), '\n');
+  }
+}
+
+// What may stand where the log file goes and is no file at all.
+TEST(Log, SomethingOtherThanAFileIsRefusedWithoutBlockingAndStderrGoesOn) {
+  const testing::TempDir dir("redline-log");
+  const auto fifo = dir.File("fifo.log");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto zero = dir.File("zero.log");
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const auto folder = dir.File("folder.log");
+  std::filesystem::create_directory(folder);
+  for (const auto& target : {fifo, zero, folder}) {
+    SCOPED_TRACE(target.string());
+    log::SetConsole(false);
+    log::Capture capture;
+    EXPECT_FALSE(log::SetFile(target));
+    log::Info("still logging");
+    log::SetFile({});
+    log::SetConsole(true);
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_NE(capture.Lines()[0].second.find(target.string()), std::string::npos);
+    EXPECT_NE(capture.Lines()[0].second.find("not a regular file"), std::string::npos);
+    EXPECT_EQ(capture.Lines()[1].second, "still logging");
+  }
 }
 
 }  // namespace

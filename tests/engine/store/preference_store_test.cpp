@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "tests/engine/store/temp_store_dir.h"
 
 namespace redline {
@@ -246,6 +247,52 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFault{"DiskFull", "PRAGMA max_page_count = 1", "PRAGMA max_page_count = 1000000",
                                  "database or disk is full"}),
     [](const ::testing::TestParamInfo<WriteFault>& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, RecordedWriteFailuresAreLoggedOncePerReasonAndTheSetterReturns) {
+  auto store = OpenStore();
+  store->SetWriteFailurePolicy(WriteFailurePolicy::Record);
+  store->SetString("Bike_0", "old");
+  EXPECT_FALSE(store->writeFailure().has_value());
+  ASSERT_EQ(sqlite3_exec(store->Connection(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+
+  log::Capture capture;
+  const std::string big(64 * 1024, 'x');
+  for (int frame = 0; frame < 30; ++frame) store->SetString("Bike_0", big + std::to_string(frame));
+  store->SetString("Bike_1", big);
+  ASSERT_EQ(sqlite3_exec(store->Connection(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  store->SetInt("MONEY", 5);
+  store->SetInt("MONEY", 6);
+
+  ASSERT_EQ(capture.CountAt(log::Level::Error), 2) << "one line per reason";
+  EXPECT_NE(capture.Lines()[0].second.find("database or disk is full"), std::string::npos);
+  EXPECT_NE(capture.Lines()[0].second.find(file_.string()), std::string::npos);
+  EXPECT_NE(capture.Lines()[1].second.find("readonly"), std::string::npos);
+  ASSERT_TRUE(store->writeFailure().has_value());
+  EXPECT_NE(std::string(store->writeFailure()->what()).find("Bike_0"), std::string::npos)
+      << "the first failure is kept";
+  EXPECT_EQ(store->GetString("Bike_0"), "old");
+  EXPECT_FALSE(store->HasKey("MONEY"));
+}
+
+TEST_F(PreferenceStoreTest, FlushPutsCommittedValuesIntoTheMainFile) {
+  // Reopened, so the table itself is in the main file.
+  OpenStore()->SetInt("LEVEL", 1);
+  auto store = OpenStore();
+  store->SetInt("MONEY", 77);
+  // The main file alone, as an operating-system crash could leave it
+  // without the journal's last pages.
+  auto copyWithoutJournal = [&] {
+    const std::filesystem::path copy = dir_.File("copy.db");
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix);
+    std::filesystem::copy_file(file_, copy, std::filesystem::copy_options::overwrite_existing);
+    return ReadCommitted(copy, "MONEY");
+  };
+  EXPECT_EQ(copyWithoutJournal(), std::nullopt) << "the value is still only in the journal";
+  store->Flush();
+  EXPECT_EQ(copyWithoutJournal(), "77");
+}
 
 TEST_F(PreferenceStoreTest, WriteInsideAForeignTransactionIsRefused) {
   auto store = OpenStore();

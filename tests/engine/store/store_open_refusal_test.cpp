@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <random>
@@ -54,6 +56,10 @@ std::vector<BadFile> BadFiles() {
          for (char& byte : bytes) byte = static_cast<char>(random());
          WriteBytes(file, bytes);
        },
+       "file is not a database"},
+      // SQLite itself reads a single byte as an empty database and writes a
+      // new store over it.
+      {"OneByte", [](const TempStoreDir&, const std::filesystem::path& file) { WriteBytes(file, "x"); },
        "file is not a database"},
       {"TextFile",
        [](const TempStoreDir&, const std::filesystem::path& file) {
@@ -147,6 +153,72 @@ TEST(StoreOpenRefusal, UnreadableFileIsRefusedWithTheOsCause) {
   }
   chmod(file.c_str(), 0600);
   EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST(StoreOpenRefusal, FifoIsRefusedWithoutBlocking) {
+  TempStoreDir dir;
+  std::filesystem::path file = dir.File("prefs.db");
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  try {
+    PreferenceStore::Open(file);
+    FAIL() << "Open should refuse a FIFO";
+  } catch (const StoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+  }
+}
+
+// Runs `body` as a user that file permissions apply to: this process when it
+// is not root, else a child that drops to nobody. Returns what body returned
+// (or a note why it could not run).
+std::string AsOrdinaryUser(const std::function<std::string()>& body) {
+  if (geteuid() != 0) return body();
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    std::string result = "cannot drop to nobody";
+    if (setgid(65534) == 0 && setuid(65534) == 0) result = body();
+    if (write(pipeFds[1], result.data(), result.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, std::size_t(got));
+  close(pipeFds[0]);
+  waitpid(child, nullptr, 0);
+  return result;
+}
+
+TEST(StoreOpenRefusal, UnwritableFolderIsNamedInsteadOfAReadOnlyDatabase) {
+  TempStoreDir dir;
+  chmod(dir.path().c_str(), 0755);  // the ordinary user reaches the folder inside
+  const std::filesystem::path folder = dir.File("data");
+  std::filesystem::create_directories(folder);
+  for (bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "existing save file" : "no save file yet");
+    const std::filesystem::path file = folder / "save.db";
+    if (withFile) {
+      chmod(folder.c_str(), 0777);
+      PreferenceStore::Open(file)->SetInt("MONEY", 1);
+      chmod(file.c_str(), 0666);
+    }
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    const std::string message = AsOrdinaryUser([&]() -> std::string {
+      try {
+        PreferenceStore::Open(file);
+        return "opened";
+      } catch (const StoreError& error) {
+        return error.what();
+      }
+    });
+    EXPECT_NE(message.find("the folder \"" + folder.string() + "\" is not writable"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("readonly database"), std::string::npos) << message;
+  }
+  chmod(folder.c_str(), 0755);
 }
 
 TEST(StoreOpenRefusal, DirectoryIsRefused) {

@@ -1,11 +1,8 @@
-#include "app/script.h"
+#include "app/automation/script.h"
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include "engine/core/bounded_file.h"
 
 namespace redline::app {
 namespace {
@@ -99,15 +96,13 @@ Script ParseScript(std::string_view text, std::string source, const CommandRegis
 }
 
 Script LoadScript(const std::filesystem::path& file, const CommandRegistry& commands) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(file, ignored))
-    throw ScriptError(fmt::format("cannot read script {}: it is a directory", file.string()));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError(fmt::format("cannot read script {}: {}", file.string(), std::strerror(errno)));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScriptError(fmt::format("cannot read script {}: read failed", file.string()));
-  return ParseScript(text.str(), file.string(), commands);
+  std::string text;
+  try {
+    text = ReadBoundedFile(file, kMaxScriptBytes);
+  } catch (const FileReadError& error) {
+    throw ScriptError(fmt::format("cannot read script {}", error.what()));
+  }
+  return ParseScript(text, file.string(), commands);
 }
 
 }  // namespace redline::app

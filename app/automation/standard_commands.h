@@ -4,7 +4,7 @@
 // new area adds its Add...Commands call there.
 #include <string>
 
-#include "app/command_registry.h"
+#include "app/automation/command_registry.h"
 #include "engine/core/math.h"
 
 namespace redline {

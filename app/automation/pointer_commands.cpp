@@ -1,8 +1,8 @@
 // press / release queue a pointer event over empty screen; the engine applies
 // it at the start of the next frame, so the game sees it only once a later
 // command runs frames.
-#include "app/script_numbers.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_numbers.h"
+#include "app/automation/standard_commands.h"
 #include "engine/runtime/engine.h"
 
 namespace redline::app {

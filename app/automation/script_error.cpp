@@ -1,4 +1,4 @@
-#include "app/script_error.h"
+#include "app/automation/script_error.h"
 
 #include <fmt/format.h>
 
@@ -16,8 +16,16 @@ ExpectFailure::ExpectFailure(std::string expected, std::string actual)
       expected_(std::move(expected)),
       actual_(std::move(actual)) {}
 
+std::string QuotedLine(std::string_view text) {
+  if (text.size() <= kMaxQuotedLineChars) return std::string(text);
+  std::size_t cut = kMaxQuotedLineChars;
+  // Never split a UTF-8 sequence: back up to the start of the cut character.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string DescribeAt(const ScriptLocation& where, const std::string& cause) {
-  return fmt::format("{}:{}: {} in \"{}\"", where.source, where.line, cause, where.text);
+  return fmt::format("{}:{}: {} in \"{}\"", where.source, where.line, cause, QuotedLine(where.text));
 }
 
 }  // namespace redline::app

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace redline {
@@ -30,13 +32,17 @@ class ScriptContext {
   toolkit::local::LocalServices& services();
   std::ostream& out() { return out_; }
 
-  // Runs `count` frames of kScriptFrameSeconds each.
+  // Runs `count` frames of kScriptFrameSeconds each. Throws RunAbandoned
+  // after the first frame at which abandonReason gives a reason.
   void RunFrames(std::int64_t count);
   // One line of script output.
   void Print(std::string_view line);
 
   // Saves a picture of the current frame; empty when the run has no window.
   std::function<void(const std::filesystem::path&)> screenshot;
+  // Asked after every frame: a reason why the run cannot usefully go on
+  // (progress is no longer being saved); empty: no such check.
+  std::function<std::optional<std::string>()> abandonReason;
 
  private:
   Engine& engine_;

@@ -1,12 +1,16 @@
-#include "app/script_context.h"
+#include "app/automation/script_context.h"
 
-#include "app/script_error.h"
+#include "app/automation/script_error.h"
 #include "engine/runtime/engine.h"
 
 namespace redline::app {
 
 void ScriptContext::RunFrames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) engine_.Frame(kScriptFrameSeconds);
+  for (std::int64_t i = 0; i < count; ++i) {
+    engine_.Frame(kScriptFrameSeconds);
+    if (abandonReason)
+      if (std::optional<std::string> reason = abandonReason()) throw RunAbandoned(std::move(*reason));
+  }
 }
 
 toolkit::local::LocalServices& ScriptContext::services() {

@@ -1,4 +1,4 @@
-#include "app/script_runner.h"
+#include "app/automation/script_runner.h"
 
 #include "app/exit_status.h"
 
@@ -15,6 +15,9 @@ int RunScript(const Script& script, ScriptContext& context, std::ostream& errors
     } catch (const ScriptError& error) {
       errors << "redline: " << DescribeAt(step.where, error.cause()) << '\n';
       return kExitScriptError;
+    } catch (const RunAbandoned& abandoned) {
+      errors << "redline: " << DescribeAt(step.where, std::string("stopped: ") + abandoned.what()) << '\n';
+      return kExitStartupError;
     }
   }
   return kExitOk;

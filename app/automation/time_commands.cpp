@@ -1,8 +1,8 @@
 // frames N: run N frames. wait S: run round(S * 60) frames (see
 // ParseSecondsAsFrames for the rounding). Time advances only through these,
 // hold and (later) tap.
-#include "app/script_numbers.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_numbers.h"
+#include "app/automation/standard_commands.h"
 
 namespace redline::app {
 namespace {

@@ -1,6 +1,6 @@
 // print store KEY -> "store KEY = VALUE" (or "<unset>"), expect store KEY = VALUE.
 // Values come from the installed PreferenceStore in their printed form.
-#include "app/standard_commands.h"
+#include "app/automation/standard_commands.h"
 #include "engine/store/preference_store.h"
 
 namespace redline::app {

@@ -1,9 +1,11 @@
 #pragma once
 // The two ways a script line can fail. Command handlers throw them with just
 // the cause; the parser and the runner add where it happened.
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace redline::app {
 
@@ -42,6 +44,21 @@ class ExpectFailure : public std::runtime_error {
   std::string expected_;
   std::string actual_;
 };
+
+// The run cannot go on for a reason outside the script (its progress is no
+// longer being saved). Exit status 3.
+class RunAbandoned : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Messages quote at most this much of a line, so a huge line (a binary file
+// read as a script) does not flood the terminal.
+inline constexpr std::size_t kMaxQuotedLineChars = 80;
+
+// `text`, cut to kMaxQuotedLineChars bytes (never inside a UTF-8 character)
+// with "..." after it when it was longer.
+std::string QuotedLine(std::string_view text);
 
 // "FILE:LINE: CAUSE in \"TEXT\"", the form every located message takes.
 std::string DescribeAt(const ScriptLocation& where, const std::string& cause);

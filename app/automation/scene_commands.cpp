@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "app/script_error.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_error.h"
+#include "app/automation/standard_commands.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
@@ -23,7 +23,7 @@ GameObject& FindNamedObject(Engine& engine, const std::string& name) {
     for (const auto& child : object.children()) visit(*child);
   };
   for (const auto& root : engine.scene().roots()) visit(*root);
-  if (count == 0) throw ScriptError(fmt::format("no object named \"{}\" in the scene", name));
+  if (count == 0) throw ScriptError(fmt::format("no object named \"{}\" in the scene", QuotedLine(name)));
   if (count > 1)
     throw ScriptError(fmt::format("{} objects are named \"{}\"; a script needs one", count, name));
   return *found;

@@ -1,6 +1,6 @@
 // screenshot FILE: saves a PNG of the current frame (only with a window).
-#include "app/script_error.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_error.h"
+#include "app/automation/standard_commands.h"
 
 namespace redline::app {
 

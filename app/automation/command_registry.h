@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/script_context.h"
+#include "app/automation/script_context.h"
 
 namespace redline::app {
 

@@ -7,8 +7,8 @@
 //     every analytics, attribution and ad event recorded in this run, one a line.
 #include <fmt/format.h>
 
-#include "app/script_error.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_error.h"
+#include "app/automation/standard_commands.h"
 #include "toolkit/services/local/local_services.h"
 
 namespace redline::app {
@@ -19,7 +19,7 @@ using toolkit::local::AdKind;
 bool ParseChoice(const std::string& word, const char* yes, const char* no) {
   if (word == yes) return true;
   if (word == no) return false;
-  throw ScriptError(fmt::format("expected {} or {}, not \"{}\"", yes, no, word));
+  throw ScriptError(fmt::format("expected {} or {}, not \"{}\"", yes, no, QuotedLine(word)));
 }
 
 CommandParser ReadinessCommand(AdKind kind) {

@@ -1,11 +1,12 @@
 #pragma once
 // Runs a parsed script step by step. Stops at the first failed expect (exit
 // status 1, message naming the line, the expected and the actual value) or at
-// a command that fails at run time (status 2); otherwise returns 0.
+// a command that fails at run time (status 2), or when the run is abandoned
+// (status 3: progress is no longer being saved); otherwise returns 0.
 #include <ostream>
 
-#include "app/script.h"
-#include "app/script_context.h"
+#include "app/automation/script.h"
+#include "app/automation/script_context.h"
 
 namespace redline::app {
 

@@ -1,4 +1,4 @@
-#include "app/standard_commands.h"
+#include "app/automation/standard_commands.h"
 
 namespace redline::app {
 

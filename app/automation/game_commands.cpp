@@ -1,7 +1,7 @@
 // print money -> "money = N": the wallet's balance in memory (what the money
 // label shows), which may be ahead of the saved MONEY until the next save.
-#include "app/script_error.h"
-#include "app/standard_commands.h"
+#include "app/automation/script_error.h"
+#include "app/automation/standard_commands.h"
 #include "engine/runtime/engine.h"
 #include "game/driving/money_manager.h"
 

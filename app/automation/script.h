@@ -4,13 +4,14 @@
 // value such as "No#1" keeps its '#'); blank lines are skipped and leading and
 // trailing whitespace is ignored. The whole script is parsed before anything
 // runs, so a malformed line is reported without a single frame having run.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/command_registry.h"
-#include "app/script_error.h"
+#include "app/automation/command_registry.h"
+#include "app/automation/script_error.h"
 
 namespace redline::app {
 
@@ -29,8 +30,12 @@ struct Script {
 // Throws ScriptError (located) at the first line that is not a valid command.
 Script ParseScript(std::string_view text, std::string source, const CommandRegistry& commands);
 
-// ParseScript on a file's text; an unreadable file is a ScriptError naming
-// the path and the cause.
+// The longest script file read: far above any hand-written one, so a wrong
+// file (a log, a disk image) is refused rather than parsed.
+inline constexpr std::size_t kMaxScriptBytes = 1u << 20;  // 1 MiB
+
+// ParseScript on a file's text; an unreadable file (missing, not a regular
+// file, longer than kMaxScriptBytes) is a ScriptError naming the path and the cause.
 Script LoadScript(const std::filesystem::path& file, const CommandRegistry& commands);
 
 }  // namespace redline::app

@@ -1,4 +1,4 @@
-#include "app/command_registry.h"
+#include "app/automation/command_registry.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/script_error.h"
+#include "app/automation/script_error.h"
 
 namespace redline::app {
 namespace {
