@@ -96,11 +96,14 @@ TEST(EventLogStoreTest, EventIsNotLeftInsideATransactionSomeoneElseOpened) {
   ASSERT_EQ(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
   log::Capture capture;
   log.Append({"ads", "banner_shown", {}, {}});
+  log.Append({"ads", "banner_clicked", {}, {}});
   ASSERT_EQ(sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 
   EXPECT_TRUE(capture.Contains(temp.store().file().string()));
   EXPECT_TRUE(capture.Contains("transaction"));
-  EXPECT_THAT(log.Lines(), ElementsAre("ads banner_shown")) << "the event still counts for this run";
+  EXPECT_EQ(capture.CountAt(redline::log::Level::Error), 1) << "one line per cause, not one per event";
+  EXPECT_THAT(log.Lines(), ElementsAre("ads banner_shown", "ads banner_clicked"))
+      << "the events still count for this run";
   log.Append({"ads", "banner_hidden", {}, {}});
   EXPECT_THAT(log.SavedLines(log.Run()), ElementsAre("ads banner_hidden"));
 }

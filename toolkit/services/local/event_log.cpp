@@ -152,8 +152,11 @@ void EventLog::Append(const EventRecord& record) {
   try {
     storage_->Insert(record, detail);
   } catch (const std::exception& error) {
-    log::Error("[EventLog] cannot save the event \"{} {}\" in \"{}\": {}", record.service, record.name,
-               storage_->file(), error.what());
+    // A full disk fails every event the same way: one line per cause, not one per event.
+    if (!reportedFailures_.insert(error.what()).second) return;
+    log::Error("[EventLog] cannot save the event \"{} {}\" in \"{}\": {}; later events failing the same way "
+               "are not logged",
+               record.service, record.name, storage_->file(), error.what());
   }
 }
 

@@ -11,6 +11,7 @@
 // Main thread only.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ class EventLog {
   class Storage;
   std::unique_ptr<Storage> storage_;
   std::vector<std::string> lines_;
+  std::set<std::string> reportedFailures_;  // causes of failed saves already logged
 };
 
 }  // namespace redline::toolkit::local
