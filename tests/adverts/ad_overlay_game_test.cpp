@@ -14,6 +14,7 @@
 #include "game/scenes/loader_scene.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
+#include "tests/support/reset_toolkit.h"
 #include "tests/support/temp_store.h"
 #include "toolkit/adapters/impression_handler.h"
 #include "toolkit/ads/ad_manager.h"
@@ -27,10 +28,7 @@ namespace redline::app::testing {
 namespace {
 
 void ResetToolkit() {
-  toolkit::CorvoToolKit::ResetForTests();
-  toolkit::ImpressionHandler::ResetForTests();
-  toolkit::EventsObserver::ResetForTests();
-  toolkit::SDKSettings::SetInstance(nullptr);
+  redline::testing::ResetToolkit();
   GlobalManager::ResetEvents();
 }
 

@@ -7,6 +7,7 @@
 #include "game/world/ecs_game_controller.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
+#include "tests/support/reset_toolkit.h"
 #include "tests/support/temp_store.h"
 #include "toolkit/adapters/dummy_ads_implementation.h"
 #include "toolkit/adapters/impression_handler.h"
@@ -20,12 +21,7 @@
 namespace redline {
 namespace {
 
-void ResetToolkit() {
-  toolkit::CorvoToolKit::ResetForTests();
-  toolkit::ImpressionHandler::ResetForTests();
-  toolkit::EventsObserver::ResetForTests();
-  toolkit::SDKSettings::SetInstance(nullptr);
-}
+using testing::ResetToolkit;
 
 // The loader's one frame: the toolkit is complete before any object of the
 // game scene exists, and the game scene replaces the loader at the end of
