@@ -44,11 +44,12 @@ FormulaCase Accel(const char* name, int stamina, int power, int bike, double exp
 FormulaCase Speed(const char* name, float speed, int expected) {
   return {name, 0, 0, 0, [=] { return GM::GetSpeed(speed); }, double(expected)};
 }
+// The bike's own level is unlocked ("LEVEL" = bike): a locked bike would be repaired.
 FormulaCase Upgrade(const char* name, int bike, UT type, int level, int expected) {
-  return {name, bike, 0, 0, [=] { return GM::GetUpgradeCost(type, level); }, double(expected)};
+  return {name, bike, bike, 0, [=] { return GM::GetUpgradeCost(type, level); }, double(expected)};
 }
 FormulaCase Tuning(const char* name, int bike, int part, int expected) {
-  return {name, bike, 0, 0, [=] { return GM::GetTuningCost(part); }, double(expected)};
+  return {name, bike, bike, 0, [=] { return GM::GetTuningCost(part); }, double(expected)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,16 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         Tuning("TuningBike1Part1", 1, 1, 165), Tuning("TuningBike1Part9", 1, 9, 605),
         Tuning("TuningBike0Part4", 0, 4, 300),
         FormulaCase{"MoneyForTunIsNotRounded", 0, 0, 0, [] { return GM::MoneyForTun(1, 1); }, 1.1f * 150.0f},
-        FormulaCase{"MoneyForTunUsesGivenBike", 4, 0, 0, [] { return GM::MoneyForTun(9, 1); }, 1.1f * 550.0f},
+        FormulaCase{"MoneyForTunUsesGivenBike", 4, 4, 0, [] { return GM::MoneyForTun(9, 1); }, 1.1f * 550.0f},
         FormulaCase{"NeededUpgrades129", 0, 2, 1, [] { return GM::GetNeededUpgrades(); }, 129},
         // An older bike than the highest unlocked multiplies the demand.
         FormulaCase{"NeededUpgradesOlderBike", 0, 1, 2, [] { return GM::GetNeededUpgrades(); }, 2 * (20 + 6)},
         FormulaCase{"NeededUpgradesNewestBike", 2, 2, 0, [] { return GM::GetNeededUpgrades(); }, 40},
-        FormulaCase{"IncomeWithoutTuning", 2, 0, 0, [] { return GM::GetMoneyEarningInt(4, 0); }, (4 + 1) * 3},
-        FormulaCase{"IncomeWithTuning", 2, 0, 0, [] { return GM::GetMoneyEarningInt(4, 1); },
+        FormulaCase{"IncomeWithoutTuning", 2, 2, 0, [] { return GM::GetMoneyEarningInt(4, 0); }, (4 + 1) * 3},
+        FormulaCase{"IncomeWithTuning", 2, 2, 0, [] { return GM::GetMoneyEarningInt(4, 1); },
                     (4 + 30 + 1) * 3},
         FormulaCase{"IncomeTuningTwo", 0, 0, 0, [] { return GM::GetMoneyEarningInt(0, 2); }, 11},
-        FormulaCase{"MoneyEarningText", 3, 0, 0, [] { return GM::GetMoneyEarningText(); }, 40},
+        FormulaCase{"MoneyEarningText", 3, 3, 0, [] { return GM::GetMoneyEarningText(); }, 40},
         FormulaCase{"BaseRaceTime", 0, 1, 0, [] { return GM::GetRaceTime(); }, 10},
         FormulaCase{"RaceTimeExactlyDemanded", 0, 2, 1, [] { return GM::GetRaceTime(8.0f, 129); }, 8.0},
         FormulaCase{"RaceTimeFiveAbove", 0, 2, 1, [] { return GM::GetRaceTime(8.0f, 134); }, 7.5},

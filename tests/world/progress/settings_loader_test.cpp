@@ -12,8 +12,8 @@
 #include "engine/core/resources.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
-#include "tests/world/progress/progress_store_fixture.h"
 #include "redline/source_paths.h"
+#include "tests/world/progress/progress_store_fixture.h"
 
 namespace redline {
 namespace {
@@ -41,30 +41,11 @@ class ShippedSettingsTest : public ProgressStoreTest {
   }
 };
 
-TEST_F(ShippedSettingsTest, LoadsCompleteAndKeepsTheBuiltInValuesWhereTheyExist) {
+TEST_F(ShippedSettingsTest, LoadsCompleteAndEqualsTheBuiltInRecord) {
   log::Capture capture;
   const GameSettings s = LoadGameSettingsAsset();
   EXPECT_EQ(capture.CountAt(log::Level::Warning), 0) << "the shipped asset has an unknown field";
-  const GameSettings d;
-  EXPECT_EQ(s.startMoney, d.startMoney);
-  EXPECT_EQ(s.startBonusMoney, d.startBonusMoney);
-  EXPECT_EQ(s.moneyForWin, d.moneyForWin);
-  EXPECT_EQ(s.moneyAddedPerWin, d.moneyAddedPerWin);
-  EXPECT_FLOAT_EQ(s.startMoneyEarnTimer, d.startMoneyEarnTimer);
-  EXPECT_FLOAT_EQ(s.moneyEarnTimer, d.moneyEarnTimer);
-  EXPECT_EQ(s.startCost, d.startCost);
-  EXPECT_EQ(s.cof, d.cof);
-  EXPECT_EQ(s.cofPerLevel, d.cofPerLevel);
-  EXPECT_EQ(s.tuningStartCost, d.tuningStartCost);
-  EXPECT_EQ(s.upgradesNeedPerLevel, d.upgradesNeedPerLevel);
-  EXPECT_EQ(s.winsToOpen, d.winsToOpen);
-  // The built-in short lists are extended, never changed.
-  for (std::size_t i = 0; i < d.upgradesNeedToWin.size(); ++i)
-    EXPECT_EQ(s.upgradesNeedToWin[i], d.upgradesNeedToWin[i]);
-  for (std::size_t i = 0; i < d.raceTime.size(); ++i) EXPECT_EQ(s.raceTime[i], d.raceTime[i]);
-  for (std::size_t i = 0; i < d.tuningIncomeMoney.size(); ++i)
-    EXPECT_EQ(s.tuningIncomeMoney[i], d.tuningIncomeMoney[i]);
-  for (std::size_t i = 0; i < s.tuningCof.size(); ++i) EXPECT_FLOAT_EQ(s.tuningCof[i], d.tuningCof[i]);
+  EXPECT_EQ(s, GameSettings{}) << "the built-in defaults and the shipped asset differ";
 }
 
 TEST_F(ShippedSettingsTest, EveryFormulaWorksForEveryReachableSave) {
@@ -154,9 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                       a["raceTime"] = {13, 10, 8, 7, 5};
                     },
                     "GameSettings.json: raceTime has 5 entries, needs 6 (one per level 0 to 5)"},
-        BrokenAsset{
-            "RaceTimeMissing", [](Json& a) { a.erase("raceTime"); },
-            "GameSettings.json: raceTime has 5 entries, needs 6 (one per level 0 to 5); the asset has no"},
+        BrokenAsset{"NeedPerLevelMissingAgainstWinsToOpen",
+                    [](Json& a) {
+                      a.erase("upgradesNeedPerLevel");
+                      a["winsToOpen"] = 4;
+                    },
+                    "GameSettings.json: upgradesNeedPerLevel has 5 entries, needs 4 (one per win toward an "
+                    "unlock, winsToOpen is 4); the asset has no"},
         BrokenAsset{"UpgradesNeedToWinLong", [](Json& a) { a["upgradesNeedToWin"].push_back(120); },
                     "GameSettings.json: upgradesNeedToWin has 7 entries, needs 6 (one per level 0 to 5)"},
         BrokenAsset{"CofPerLevelShort", [](Json& a) { a["cofPerLevel"].erase(5); },
@@ -206,14 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "GameSettings.json: the settings must be an object, found an array"}),
     [](const ::testing::TestParamInfo<BrokenAsset>& info) { return std::string(info.param.name); });
 
-TEST(SettingsLoaderTest, BuiltInDefaultsAloneAreNotACompleteRecord) {
-  // The constructor's lists are short in places; the shipped asset must supply them.
-  try {
-    ValidateGameSettings(GameSettings{}, "built-in settings");
-    FAIL() << "accepted";
-  } catch (const SettingsError& e) {
-    EXPECT_STREQ(e.what(), "built-in settings: tuningCof has 10 entries, needs 6 (one per bike 0 to 5)");
-  }
+TEST(SettingsLoaderTest, BuiltInDefaultsPassTheValidator) {
+  EXPECT_NO_THROW(ValidateGameSettings(GameSettings{}, "built-in settings"));
 }
 
 TEST(SettingsLoaderTest, InvalidJsonNamesTheSourceAndThePosition) {
