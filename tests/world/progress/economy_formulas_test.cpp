@@ -1,6 +1,7 @@
 // The designer's worked examples of every formula, with the built-in settings.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -122,6 +123,60 @@ TEST(SpeedTest, StaysWithinZeroAnd280) {
     EXPECT_GE(mph, 0);
     EXPECT_LE(mph, 280);
   }
+}
+
+// Prices and incomes at the extreme levels a save can hold, on every bike.
+class ExtremeLevelTest : public ProgressStoreTest {
+ protected:
+  void SetUp() override {
+    ProgressStoreTest::SetUp();
+    Store().SetInt("LEVEL", 5);  // every bike unlocked
+  }
+  static constexpr int kLevels[] = {0, 1, 55, INT_MAX};
+};
+
+TEST_F(ExtremeLevelTest, UpgradePricesAreNeverNegativeAndNeverFallAsTheLevelRises) {
+  for (int bike = 0; bike < GameSettings::kBikeCount; ++bike) {
+    Store().SetInt("BIKE", bike);
+    for (int type = 0; type < GameSettings::kUpgradeTypeCount; ++type) {
+      int previous = 0;
+      for (const int level : kLevels) {
+        const int cost = GM::GetUpgradeCost(static_cast<UT>(type), level);
+        EXPECT_GE(cost, previous) << "bike " << bike << " type " << type << " level " << level;
+        previous = cost;
+      }
+    }
+  }
+  // 1.3^55 * 200 * 6 is above the int range: it wrapped to -2147483648, which read as affordable.
+  Store().SetInt("BIKE", 5);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::Income, 55), INT_MAX);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::Stamina, INT_MAX), INT_MAX);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::SilentIncome, INT_MAX), 0);
+  Store().SetInt("BIKE", 4);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::Income, 55),
+            static_cast<int>(std::floor(std::pow(1.3f, 55.0f) * 200.0f * 5.0f)));
+}
+
+TEST_F(ExtremeLevelTest, IncomeSaturatesAtTheTopLevel) {
+  for (int bike = 0; bike < GameSettings::kBikeCount; ++bike) {
+    Store().SetInt("BIKE", bike);
+    EXPECT_EQ(GM::GetMoneyEarningInt(0, 0), bike + 1);
+    EXPECT_EQ(GM::GetMoneyEarningInt(55, 1),
+              (55 + GM::gameSettings.tuningIncomeMoney[bike] + 1) * (bike + 1));
+    EXPECT_EQ(GM::GetMoneyEarningInt(INT_MAX, 0), INT_MAX) << "bike " << bike;
+    EXPECT_EQ(GM::GetMoneyEarningInt(INT_MAX, 1), INT_MAX) << "bike " << bike;
+  }
+}
+
+TEST_F(ExtremeLevelTest, HugeDesignerNumbersSaturateInsteadOfWrapping) {
+  GameSettings settings;
+  settings.tuningStartCost[9] = INT_MAX;
+  settings.upgradesNeedToWin[5] = INT_MAX;
+  GM::SetGameSettings(settings);
+  Store().SetInt("BIKE", 5);
+  EXPECT_EQ(GM::GetTuningCost(9), INT_MAX);  // 1.5 * INT_MAX
+  Store().SetInt("BIKE", 0);
+  EXPECT_EQ(GM::GetNeededUpgrades(), INT_MAX);  // 6 * (INT_MAX + 0)
 }
 
 }  // namespace
