@@ -1,6 +1,7 @@
 // The designer's settings asset: the shipped file is complete, and a broken
 // one is refused with a message naming the field and what it needs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
 #include "redline/source_paths.h"
+#include "tests/support/temp_dir.h"
 #include "tests/world/progress/progress_store_fixture.h"
 
 namespace redline {
@@ -179,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "winsToOpen must be an integer, found the number 4.5"},
         BrokenAsset{"IntegerOutOfRange", [](Json& a) { a["startMoney"] = 10000000000LL; },
                     "startMoney is 10000000000, outside the 32-bit integer range"},
+        BrokenAsset{"IntegerOutOfRangeInAList", [](Json& a) { a["startCost"][2] = 99999999999LL; },
+                    "startCost[2] is 99999999999, outside the 32-bit integer range"},
+        BrokenAsset{"NegativeIntegerOutOfRange", [](Json& a) { a["moneyForWin"] = -99999999999LL; },
+                    "moneyForWin is -99999999999, outside the 32-bit integer range"},
+        // Too large for a float: it would read as infinity.
+        BrokenAsset{"FloatOutOfRange", [](Json& a) { a["moneyEarnTimer"] = 1e39; },
+                    "moneyEarnTimer is 1e+39, outside the float range"},
+        BrokenAsset{"FloatOutOfRangeInAList", [](Json& a) { a["cof"][0] = -1e300; },
+                    "cof[0] is -1e+300, outside the float range"},
         BrokenAsset{"TextForList", [](Json& a) { a["cof"] = "1.1"; }, "cof must be a list, found a string"},
         BrokenAsset{"TextInList", [](Json& a) { a["raceTime"][1] = "10"; },
                     "raceTime[1] must be an integer, found a string"},
@@ -203,6 +214,70 @@ TEST(SettingsLoaderTest, InvalidJsonNamesTheSourceAndThePosition) {
     const std::string message = e.what();
     EXPECT_NE(message.find("GameSettings.json: invalid JSON at byte"), std::string::npos) << message;
     EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+  }
+}
+
+// Beyond the double range: nlohmann refuses it with out_of_range rather than a
+// parse error, which used to escape as an exception that was not a SettingsError.
+TEST(SettingsLoaderTest, NumberBeyondTheDoubleRangeNamesTheSourceAndTheNumber) {
+  for (const char* text : {R"({"startMoney": 1e400})", R"({"cof": [-1e400, 1, 1, 0, 0, 0]})"}) {
+    try {
+      LoadGameSettings(text, "GameSettings.json");
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const SettingsError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("GameSettings.json: invalid JSON"), std::string::npos) << message;
+      EXPECT_NE(message.find("number overflow parsing '"), std::string::npos) << message;
+    }
+  }
+}
+
+// The asset in a scratch assets folder; what stands at its path is up to each test.
+class SettingsAssetFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resources::SetRoot(dir_.path()); }
+  void TearDown() override { resources::SetRoot({}); }
+  std::filesystem::path AssetPath() const { return dir_.File("GameSettings.json"); }
+
+  // what() of the SettingsError LoadGameSettingsAsset throws.
+  std::string Failure() {
+    try {
+      LoadGameSettingsAsset();
+    } catch (const SettingsError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "accepted";
+    return {};
+  }
+
+ private:
+  testing::TempDir dir_{"redline-assets"};
+};
+
+TEST_F(SettingsAssetFileTest, ADirectoryOrFifoInPlaceOfTheAssetNamesThePathAndWhatItIs) {
+  std::filesystem::create_directory(AssetPath());
+  std::string message = Failure();
+  EXPECT_NE(message.find(AssetPath().string() + ": is a directory"), std::string::npos) << message;
+
+  std::filesystem::remove(AssetPath());
+  ASSERT_EQ(mkfifo(AssetPath().c_str(), 0600), 0);
+  message = Failure();  // must not wait for a writer
+  EXPECT_NE(message.find(AssetPath().string() + ": is a FIFO"), std::string::npos) << message;
+}
+
+TEST_F(SettingsAssetFileTest, ErrorsInTheTextNameTheFilesFullPath) {
+  struct Case {
+    const char* text;
+    const char* cause;
+  };
+  for (const Case& c : {Case{"{\"startMoney\": 1e400}", "number overflow"},
+                        Case{"{\"startMoney\": }", "invalid JSON at byte"},
+                        Case{"{\"startMoney\": \"lots\"}", "startMoney must be an integer"},
+                        Case{"{\"winsToOpen\": 99999999999}", "winsToOpen is 99999999999, outside"}}) {
+    std::ofstream(AssetPath()) << c.text;
+    const std::string message = Failure();
+    EXPECT_EQ(message.rfind(AssetPath().string() + ": ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.cause), std::string::npos) << message;
   }
 }
 
