@@ -3,6 +3,7 @@
 // through pre-init, init, run, destroy and post-destroy steps together.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ class EcsSystems {
   bool IsInitialised() const { return initialised_; }
   bool IsDestroyed() const { return destroyed_; }
 
+  // Where Init stopped when a member's PreInit or Init threw (the exception
+  // itself propagates unchanged), so the caller can name the system.
+  struct InitFailure {
+    std::size_t member;  // index into Members()
+    const char* step;    // "PreInit" or "Init"
+  };
+  const std::optional<InitFailure>& FailedInit() const { return failedInit_; }
+
  private:
   [[noreturn]] void ThrowMisuse(const std::string& misuse) const;
 
@@ -65,6 +74,7 @@ class EcsSystems {
   std::vector<std::unique_ptr<IEcsSystem>> members_;
   bool initialised_ = false;
   bool destroyed_ = false;
+  std::optional<InitFailure> failedInit_;
 };
 
 }  // namespace redline

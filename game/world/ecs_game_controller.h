@@ -5,8 +5,14 @@
 // order and initialises the groups; then it runs `systems` every frame,
 // `lateSystems` after the frame's updates and `fixedSystems` at each fixed
 // step, until DestroySystems() or its object's destruction.
+//
+// A group whose start-up fails (a member's PreInit or Init throws) is
+// reported once, with the system's name and the cause, and stays stopped: it
+// is never run, so it cannot repeat the error every frame, and is still
+// destroyed with the world. The other groups start and run as usual.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ecs/ecs.h"
@@ -53,10 +59,18 @@ class ECSGameController : public BehaviourOf<ECSGameController> {
   void AddOneFrames() {}
 
   SceneConversionSystem* conversion() const { return conversion_; }
+  // False for a group that is missing or whose start-up failed.
+  bool IsRunning(const EcsSystems* group) const;
 
  private:
   void EndWorld();
+  void StartGroup(EcsSystems& group, const char* name);
+  std::string MemberName(const EcsSystems& group, std::size_t member) const;
+
   SceneConversionSystem* conversion_ = nullptr;
+  // The members of `systems` by name, in the order they were added.
+  std::vector<std::string> systemNames_;
+  std::vector<const EcsSystems*> failedGroups_;
 };
 
 }  // namespace redline

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,22 @@ class ProbeSystem : public IEcsSystem {
  private:
   std::string name_;
   bool throwInRun_;
+};
+
+// A system whose start-up step throws.
+class FailingStartSystem : public IEcsSystem {
+ public:
+  explicit FailingStartSystem(const char* failingStep) : failingStep_(failingStep) {}
+  void PreInit() override { Step("PreInit"); }
+  void Init() override { Step("Init"); }
+  void Run() override { steps.push_back("Failing.Run"); }
+
+ private:
+  void Step(const std::string& step) {
+    steps.push_back("Failing." + step);
+    if (step == failingStep_) throw std::out_of_range("no bike template 7");
+  }
+  std::string failingStep_;
 };
 
 class WorldBootstrap : public ::testing::Test {
@@ -145,6 +163,41 @@ TEST_F(WorldBootstrap, AFailingSystemEndsTheRunAndTheNextFrameStartsOver) {
                                             "PlayerControllerSystem.Run", "UpgradeSystem.Run"}));
   EXPECT_EQ(capture.CountAt(log::Level::Error), 2);
   EXPECT_TRUE(capture.Contains("index outside the bikes list"));
+}
+
+// A throwing start-up step used to leave the other groups uninitialised, and
+// their per-frame runs logged "Run before Init" every frame.
+TEST_F(WorldBootstrap, AFailedStartUpIsReportedOnceAndTheOtherGroupsStillStart) {
+  for (const char* failingStep : {"PreInit", "Init"}) {
+    SCOPED_TRACE(failingStep);
+    steps.clear();
+    engine_.LoadScene("Game", [](Scene&) {});
+    auto& controller = engine_.scene().CreateObject("ECSGameController").AddComponent<ECSGameController>();
+    controller.makeSystems = [failingStep] {
+      std::vector<ScheduledSystem> systems;
+      systems.push_back({GameSystemId::PlayerControllerSystem, std::make_unique<ProbeSystem>("Player")});
+      systems.push_back({GameSystemId::BikesSystem, std::make_unique<FailingStartSystem>(failingStep)});
+      return systems;
+    };
+    log::Capture capture;
+    for (int frame = 0; frame < 5; ++frame) Frame();
+
+    ASSERT_EQ(capture.CountAt(log::Level::Error), 1);
+    EXPECT_TRUE(capture.Contains(
+        fmt::format("systems did not start, BikesSystem.{} threw: no bike template 7", failingStep)));
+    EXPECT_TRUE(controller.lateSystems->IsInitialised());
+    EXPECT_TRUE(controller.fixedSystems->IsInitialised());
+    EXPECT_TRUE(controller.IsRunning(controller.lateSystems.get()));
+    EXPECT_FALSE(controller.IsRunning(controller.systems.get()));
+    // The failed group stays stopped: nothing of it runs.
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
+                            [](const std::string& step) { return step.ends_with(".Run"); }),
+              0);
+  }
+  // And it still ends with the world.
+  steps.clear();
+  engine_.LoadScene("Other", [](Scene&) {});
+  EXPECT_EQ(steps, (std::vector<std::string>{"Player.Destroy"}));
 }
 
 TEST_F(WorldBootstrap, DestroySystemsThenUnloadEndsTheWorldOnce) {
