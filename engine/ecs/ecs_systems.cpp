@@ -45,7 +45,10 @@ void EcsSystems::Init() {
 void EcsSystems::Run() {
   if (destroyed_) ThrowMisuse("Run after Destroy");
   if (!initialised_) ThrowMisuse("Run before Init");
-  for (const auto& system : members_) system->Run();
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    if (failedInit_ && failedInit_->member == i) continue;
+    members_[i]->Run();
+  }
 }
 
 void EcsSystems::Destroy() {

@@ -1,12 +1,8 @@
 #include "game/world/ecs_game_controller.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
@@ -47,31 +43,18 @@ void ECSGameController::StartGroup(EcsSystems& group, const char* name) {
   try {
     group.Init();
   } catch (const std::exception& error) {
-    failedGroups_.push_back(&group);
     const auto& failure = group.FailedInit();
     const std::string where = failure
                                   ? fmt::format("{}.{}", MemberName(group, failure->member), failure->step)
                                   : std::string("its start-up");
-    log::Error("ECSGameController: {} did not start, {} threw: {}; the group stays stopped", name, where,
-               error.what());
+    log::Error("ECSGameController: {} did not start fully, {} threw: {}; that system stays stopped", name,
+               where, error.what());
   }
 }
 
 std::string ECSGameController::MemberName(const EcsSystems& group, std::size_t member) const {
   if (&group == systems.get() && member < systemNames_.size()) return systemNames_[member];
-  // Not one the controller named: the class name, without its namespaces.
-  const char* mangled = typeid(*group.Members().at(member)).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
-  const auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
-bool ECSGameController::IsRunning(const EcsSystems* group) const {
-  return group != nullptr &&
-         std::find(failedGroups_.begin(), failedGroups_.end(), group) == failedGroups_.end();
+  return fmt::format("member {}", member);  // the late and fixed groups hold no named systems
 }
 
 void ECSGameController::AddSystems() {
@@ -84,19 +67,18 @@ void ECSGameController::AddSystems() {
 }
 
 void ECSGameController::Update() {
-  if (!isSystemsStopped && IsRunning(systems.get())) systems->Run();
+  if (!isSystemsStopped && systems) systems->Run();
 }
 
 void ECSGameController::LateUpdate() {
-  if (!isSystemsStopped && IsRunning(lateSystems.get())) lateSystems->Run();
+  if (!isSystemsStopped && lateSystems) lateSystems->Run();
 }
 
 void ECSGameController::FixedUpdate() {
-  if (!isSystemsStopped && IsRunning(fixedSystems.get())) fixedSystems->Run();
+  if (!isSystemsStopped && fixedSystems) fixedSystems->Run();
 }
 
 void ECSGameController::EndWorld() {
-  failedGroups_.clear();
   if (systems) {
     systems->Destroy();
     systems.reset();

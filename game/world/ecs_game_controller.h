@@ -6,10 +6,10 @@
 // `lateSystems` after the frame's updates and `fixedSystems` at each fixed
 // step, until DestroySystems() or its object's destruction.
 //
-// A group whose start-up fails (a member's PreInit or Init throws) is
-// reported once, with the system's name and the cause, and stays stopped: it
-// is never run, so it cannot repeat the error every frame, and is still
-// destroyed with the world. The other groups start and run as usual.
+// A system whose start-up step (PreInit or Init) throws is reported once,
+// with its name and the cause, and stays stopped (EcsSystems::Run leaves it
+// out); the rest of its group runs on, and the other groups still start and
+// run as usual.
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,8 +59,6 @@ class ECSGameController : public BehaviourOf<ECSGameController> {
   void AddOneFrames() {}
 
   SceneConversionSystem* conversion() const { return conversion_; }
-  // False for a group that is missing or whose start-up failed.
-  bool IsRunning(const EcsSystems* group) const;
 
  private:
   void EndWorld();
@@ -70,7 +68,6 @@ class ECSGameController : public BehaviourOf<ECSGameController> {
   SceneConversionSystem* conversion_ = nullptr;
   // The members of `systems` by name, in the order they were added.
   std::vector<std::string> systemNames_;
-  std::vector<const EcsSystems*> failedGroups_;
 };
 
 }  // namespace redline

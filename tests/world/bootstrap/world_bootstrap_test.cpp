@@ -167,7 +167,7 @@ TEST_F(WorldBootstrap, AFailingSystemEndsTheRunAndTheNextFrameStartsOver) {
 
 // A throwing start-up step used to leave the other groups uninitialised, and
 // their per-frame runs logged "Run before Init" every frame.
-TEST_F(WorldBootstrap, AFailedStartUpIsReportedOnceAndTheOtherGroupsStillStart) {
+TEST_F(WorldBootstrap, AFailedStartUpIsReportedOnceAndOnlyThatSystemStaysStopped) {
   for (const char* failingStep : {"PreInit", "Init"}) {
     SCOPED_TRACE(failingStep);
     steps.clear();
@@ -177,27 +177,27 @@ TEST_F(WorldBootstrap, AFailedStartUpIsReportedOnceAndTheOtherGroupsStillStart) 
       std::vector<ScheduledSystem> systems;
       systems.push_back({GameSystemId::PlayerControllerSystem, std::make_unique<ProbeSystem>("Player")});
       systems.push_back({GameSystemId::BikesSystem, std::make_unique<FailingStartSystem>(failingStep)});
+      systems.push_back({GameSystemId::FXSystem, std::make_unique<ProbeSystem>("FX")});
       return systems;
     };
     log::Capture capture;
-    for (int frame = 0; frame < 5; ++frame) Frame();
+    constexpr int kFrames = 5;
+    for (int frame = 0; frame < kFrames; ++frame) Frame();
 
     ASSERT_EQ(capture.CountAt(log::Level::Error), 1);
     EXPECT_TRUE(capture.Contains(
-        fmt::format("systems did not start, BikesSystem.{} threw: no bike template 7", failingStep)));
+        fmt::format("systems did not start fully, BikesSystem.{} threw: no bike template 7", failingStep)));
     EXPECT_TRUE(controller.lateSystems->IsInitialised());
     EXPECT_TRUE(controller.fixedSystems->IsInitialised());
-    EXPECT_TRUE(controller.IsRunning(controller.lateSystems.get()));
-    EXPECT_FALSE(controller.IsRunning(controller.systems.get()));
-    // The failed group stays stopped: nothing of it runs.
-    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
-                            [](const std::string& step) { return step.ends_with(".Run"); }),
-              0);
+    const auto count = [](const std::string& step) { return std::count(steps.begin(), steps.end(), step); };
+    EXPECT_EQ(count("Failing.Run"), 0) << "the system that failed to start stays stopped";
+    EXPECT_EQ(count("Player.Run"), kFrames);
+    EXPECT_EQ(count("FX.Run"), kFrames);
   }
-  // And it still ends with the world.
+  // And the group still ends with the world.
   steps.clear();
   engine_.LoadScene("Other", [](Scene&) {});
-  EXPECT_EQ(steps, (std::vector<std::string>{"Player.Destroy"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"Player.Destroy", "FX.Destroy"}));
 }
 
 TEST_F(WorldBootstrap, DestroySystemsThenUnloadEndsTheWorldOnce) {
