@@ -186,9 +186,9 @@ StoredValue PreferenceStore::Inspect(std::string_view key) const {
   StatementUse use(statements_->getAny, db_, file_);
   use.Bind(1, key);
   if (!use.Step("cannot read", key)) return {};
+  // Exactly one column is set (the schema checks it): the integer one, else the text one.
   StoredValue value = ColumnValue(use.get(), 0);
-  value.inIntegerSlot = value.kind != StoredValue::Kind::Missing;
-  return value.inIntegerSlot ? value : ColumnValue(use.get(), 1);
+  return value.kind != StoredValue::Kind::Missing ? value : ColumnValue(use.get(), 1);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {

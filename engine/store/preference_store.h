@@ -37,8 +37,6 @@ struct StoredValue {
   int64_t integer = 0;  // Integer
   double real = 0.0;    // Real
   std::string bytes;    // Text, Blob (may hold NUL bytes)
-  // True when the value sits where SetInt puts integers, false where SetString puts texts.
-  bool inIntegerSlot = false;
 };
 
 class PreferenceStore {
@@ -57,7 +55,8 @@ class PreferenceStore {
   // The stored value in its printed form (an integer in decimal, or the text),
   // or nothing when the key is unset. Used by automation scripts.
   std::optional<std::string> Describe(std::string_view key) const;
-  // The value under `key` with its kind, as stored; never converts.
+  // The value under `key` with its kind, as stored, whichever of the two value
+  // columns holds it; never converts.
   StoredValue Inspect(std::string_view key) const;
 
   void SetInt(std::string_view key, int value);
