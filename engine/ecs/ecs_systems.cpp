@@ -28,14 +28,27 @@ void EcsSystems::Init() {
   if (initialised_) ThrowMisuse("Init called twice");
   initialised_ = true;
   for (const auto& system : members_) system->world = &world_;
-  for (const auto& system : members_) system->PreInit();
-  for (const auto& system : members_) system->Init();
+  const auto stepAll = [this](const char* step, void (IEcsSystem::*member)()) {
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      try {
+        (members_[i].get()->*member)();
+      } catch (...) {
+        failedInit_ = InitFailure{i, step};
+        throw;
+      }
+    }
+  };
+  stepAll("PreInit", &IEcsSystem::PreInit);
+  stepAll("Init", &IEcsSystem::Init);
 }
 
 void EcsSystems::Run() {
   if (destroyed_) ThrowMisuse("Run after Destroy");
   if (!initialised_) ThrowMisuse("Run before Init");
-  for (const auto& system : members_) system->Run();
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    if (failedInit_ && failedInit_->member == i) continue;
+    members_[i]->Run();
+  }
 }
 
 void EcsSystems::Destroy() {

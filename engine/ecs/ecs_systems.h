@@ -3,6 +3,7 @@
 // through pre-init, init, run, destroy and post-destroy steps together.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class EcsSystems {
   // every member Init in order. The group counts as initialised as soon as Init
   // starts, so a failed Init is not retried by calling Init again.
   void Init();
+  // Every member's Run in order, except the one whose start-up step threw
+  // (FailedInit): a half-started system stays stopped instead of failing again
+  // every frame. The members after it run, though their Init never did.
   void Run();
   // Every member's Destroy in order, then every PostDestroy in order; then the
   // members' world pointers are cleared. A group that was never initialised
@@ -57,6 +61,15 @@ class EcsSystems {
   bool IsInitialised() const { return initialised_; }
   bool IsDestroyed() const { return destroyed_; }
 
+  // Where Init stopped when a member's PreInit or Init threw (the exception
+  // itself propagates unchanged), so the caller can name the system; Run
+  // leaves that member out.
+  struct InitFailure {
+    std::size_t member;  // index into Members()
+    const char* step;    // "PreInit" or "Init"
+  };
+  const std::optional<InitFailure>& FailedInit() const { return failedInit_; }
+
  private:
   [[noreturn]] void ThrowMisuse(const std::string& misuse) const;
 
@@ -65,6 +78,7 @@ class EcsSystems {
   std::vector<std::unique_ptr<IEcsSystem>> members_;
   bool initialised_ = false;
   bool destroyed_ = false;
+  std::optional<InitFailure> failedInit_;
 };
 
 }  // namespace redline

@@ -205,6 +205,45 @@ void PreferenceStore::RecordWriteFailure(const StoreError& error) {
   log::Error("[Store] progress is not being saved: {}", error.what());
 }
 
+namespace {
+
+StoredValue ColumnValue(sqlite3_stmt* statement, int column) {
+  StoredValue value;
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      value.kind = StoredValue::Kind::Integer;
+      value.integer = sqlite3_column_int64(statement, column);
+      break;
+    case SQLITE_FLOAT:
+      value.kind = StoredValue::Kind::Real;
+      value.real = sqlite3_column_double(statement, column);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      value.kind = sqlite3_column_type(statement, column) == SQLITE_TEXT ? StoredValue::Kind::Text
+                                                                         : StoredValue::Kind::Blob;
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      const auto size = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+      value.bytes.assign(bytes != nullptr ? bytes : "", size);
+      break;
+    }
+    default:
+      break;
+  }
+  return value;
+}
+
+}  // namespace
+
+StoredValue PreferenceStore::Inspect(std::string_view key) const {
+  StatementUse use(statements_->getAny, db_, file_);
+  use.Bind(1, key);
+  if (!use.Step("cannot read", key)) return {};
+  // Exactly one column is set (the schema checks it): the integer one, else the text one.
+  StoredValue value = ColumnValue(use.get(), 0);
+  return value.kind != StoredValue::Kind::Missing ? value : ColumnValue(use.get(), 1);
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
   Commit(key, [&] {
     StatementUse use(statements_->setInt, db_, file_);

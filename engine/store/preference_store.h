@@ -3,6 +3,7 @@
 // SQLite file. Every setter has committed when it returns, so a process killed
 // at any moment loses no value whose setter returned. A file that cannot be
 // opened or read is reported with its path and cause and never overwritten.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,6 +39,17 @@ enum class WriteFailurePolicy {
   Record,  // log it once per reason, keep the first in writeFailure(), return
 };
 
+// What one key holds, of whatever kind, for callers that must tell a wrong
+// kind from a missing key. A file edited by another program can hold a real
+// number, a text or a blob where the store would only put an integer.
+struct StoredValue {
+  enum class Kind { Missing, Integer, Real, Text, Blob };
+  Kind kind = Kind::Missing;
+  int64_t integer = 0;  // Integer
+  double real = 0.0;    // Real
+  std::string bytes;    // Text, Blob (may hold NUL bytes)
+};
+
 class PreferenceStore {
  public:
   // Opens (or creates) the store file. Throws StoreError when the file exists
@@ -54,6 +66,9 @@ class PreferenceStore {
   // The stored value in its printed form (an integer in decimal, or the text),
   // or nothing when the key is unset. Used by automation scripts.
   std::optional<std::string> Describe(std::string_view key) const;
+  // The value under `key` with its kind, as stored, whichever of the two value
+  // columns holds it; never converts.
+  StoredValue Inspect(std::string_view key) const;
 
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);

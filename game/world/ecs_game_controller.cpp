@@ -1,5 +1,10 @@
 #include "game/world/ecs_game_controller.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "game/world/global_manager.h"
 #include "game/world/scene_conversion_system.h"
@@ -26,17 +31,39 @@ void ECSGameController::Start() {
   auto conversion = std::make_unique<SceneConversionSystem>(gameObject().scene());
   conversion_ = conversion.get();
   systems->Add(std::move(conversion));
+  systemNames_ = {"SceneConversionSystem"};
   AddSystems();
 
-  systems->Init();
-  lateSystems->Init();
-  fixedSystems->Init();
+  StartGroup(*systems, "systems");
+  StartGroup(*lateSystems, "lateSystems");
+  StartGroup(*fixedSystems, "fixedSystems");
+}
+
+void ECSGameController::StartGroup(EcsSystems& group, const char* name) {
+  try {
+    group.Init();
+  } catch (const std::exception& error) {
+    const auto& failure = group.FailedInit();
+    const std::string where = failure
+                                  ? fmt::format("{}.{}", MemberName(group, failure->member), failure->step)
+                                  : std::string("its start-up");
+    log::Error("ECSGameController: {} did not start fully, {} threw: {}; that system stays stopped", name,
+               where, error.what());
+  }
+}
+
+std::string ECSGameController::MemberName(const EcsSystems& group, std::size_t member) const {
+  if (&group == systems.get() && member < systemNames_.size()) return systemNames_[member];
+  return fmt::format("member {}", member);  // the late and fixed groups hold no named systems
 }
 
 void ECSGameController::AddSystems() {
   auto scheduled = makeSystems ? makeSystems() : std::vector<ScheduledSystem>{};
   OrderBySchedule(scheduled);
-  for (auto& entry : scheduled) systems->Add(std::move(entry.system));
+  for (auto& entry : scheduled) {
+    systemNames_.emplace_back(NameOf(entry.id));
+    systems->Add(std::move(entry.system));
+  }
 }
 
 void ECSGameController::Update() {

@@ -5,8 +5,14 @@
 // order and initialises the groups; then it runs `systems` every frame,
 // `lateSystems` after the frame's updates and `fixedSystems` at each fixed
 // step, until DestroySystems() or its object's destruction.
+//
+// A system whose start-up step (PreInit or Init) throws is reported once,
+// with its name and the cause, and stays stopped (EcsSystems::Run leaves it
+// out); the rest of its group runs on, and the other groups still start and
+// run as usual.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ecs/ecs.h"
@@ -56,7 +62,12 @@ class ECSGameController : public BehaviourOf<ECSGameController> {
 
  private:
   void EndWorld();
+  void StartGroup(EcsSystems& group, const char* name);
+  std::string MemberName(const EcsSystems& group, std::size_t member) const;
+
   SceneConversionSystem* conversion_ = nullptr;
+  // The members of `systems` by name, in the order they were added.
+  std::vector<std::string> systemNames_;
 };
 
 }  // namespace redline

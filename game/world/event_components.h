@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
-#include "game/world/global_manager.h"
+#include "game/world/game_enums.h"
 
 namespace redline {
 
@@ -43,7 +43,7 @@ struct FXEvent {
   Vector3 pos{0.0f};
   float timer = 0.0f;
   int count = 0;
-  GlobalManager::FXType type = GlobalManager::FXType::AddMoney;
+  FXType type = FXType::AddMoney;
 };
 
 // Reload the current bike's panels from its saved record.
@@ -51,7 +51,7 @@ struct InitEvent {};
 
 // The race in progress: one entity for the whole race.
 struct RaceEvent {
-  GlobalManager::RaceState state = GlobalManager::RaceState::Begin;
+  RaceState state = RaceState::Begin;
   int bike = 0;
   int power = 0;
   int stamina = 0;
@@ -63,13 +63,13 @@ struct RaceEvent {
 };
 
 struct TuningEvent {
-  GlobalManager::PartType type = GlobalManager::PartType::BackWheel;
+  PartType type = PartType::BackWheel;
   bool isRust = false;
 };
 
 // state: 0 to be paid, 1 waiting for an advert reward, 2 granted free.
 struct UpgradeEvent {
-  GlobalManager::UpgradeType type = GlobalManager::UpgradeType::Stamina;
+  UpgradeType type = UpgradeType::Stamina;
   int state = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -41,7 +42,11 @@ int ToInt(const Json& value, std::string_view source, std::string_view field) {
 
 float ToFloat(const Json& value, std::string_view source, std::string_view field) {
   if (!value.is_number()) Fail(source, fmt::format("{} must be a number, found {}", field, Describe(value)));
-  return value.get<float>();
+  // A number too large for a float would read as infinity and pass every later check.
+  const double number = value.get<double>();
+  if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+    Fail(source, fmt::format("{} is {}, outside the float range", field, value.dump()));
+  return static_cast<float>(number);
 }
 
 template <class T, class Convert>
@@ -159,6 +164,9 @@ GameSettings LoadGameSettings(std::string_view jsonText, std::string_view source
     root = Json::parse(jsonText);
   } catch (const Json::parse_error& e) {
     Fail(sourceName, fmt::format("invalid JSON at byte {}: {}", e.byte, e.what()));
+  } catch (const Json::exception& e) {
+    // Not a syntax error but still unreadable: a number beyond the double range ("1e400").
+    Fail(sourceName, fmt::format("invalid JSON: {}", e.what()));
   }
   if (!root.is_object())
     Fail(sourceName, fmt::format("the settings must be an object, found {}", Describe(root)));
@@ -182,8 +190,10 @@ GameSettings LoadGameSettings(std::string_view jsonText, std::string_view source
 GameSettings LoadGameSettingsAsset() {
   std::string error;
   const auto text = resources::LoadText(kAssetPath, &error);
+  // `error` is "PATH: CAUSE" (missing, a directory or FIFO in its place, too large, ...).
   if (!text) throw SettingsError(fmt::format("cannot read the settings asset {}: {}", kAssetPath, error));
-  return LoadGameSettings(*text, kAssetPath);
+  // Errors in the text name the file by its full path, so the player's report says which one.
+  return LoadGameSettings(*text, resources::PathOf(kAssetPath).string());
 }
 
 }  // namespace redline

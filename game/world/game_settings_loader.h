@@ -18,11 +18,14 @@ class SettingsError : public std::runtime_error {
 
 // A field missing from the text keeps its built-in default; an unknown field
 // is logged as a warning and ignored. Throws SettingsError for invalid JSON,
-// a wrong type, a negative value, winsToOpen < 1 or a list of the wrong length.
+// a number out of range (beyond the double range, an integer outside int, a
+// float field outside the float range), a wrong type, a negative value,
+// winsToOpen < 1 or a list of the wrong length.
 GameSettings LoadGameSettings(std::string_view jsonText, std::string_view sourceName);
 
-// LoadGameSettings on the asset "GameSettings.json"; a missing or unreadable
-// file is a SettingsError naming the path and the cause.
+// LoadGameSettings on the asset "GameSettings.json", its errors naming the
+// file's full path; a missing or unreadable file (or a directory or FIFO in
+// its place) is a SettingsError naming the path and the cause.
 GameSettings LoadGameSettingsAsset();
 
 // The checks LoadGameSettings applies after reading: no negative values,

@@ -1,18 +1,24 @@
+// GlobalManager's saved progress (the store accessors, read typed and
+// repaired through saved_progress.h) and its global events. The economy
+// formulas are in economy_formulas.cpp.
 #include "game/world/global_manager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/store/preference_store.h"
 #include "game/world/money_math.h"
+#include "game/world/saved_progress.h"
 
 namespace redline {
 namespace {
+
+using saved_progress::IntRange;
+using saved_progress::ReadInt;
 
 constexpr std::string_view kMoneyKey = "MONEY";
 constexpr std::string_view kBikeKey = "BIKE";
@@ -28,35 +34,35 @@ constexpr std::string_view kTuningOpenKey = "TUNING_OPEN";
 constexpr std::string_view kTopSpeedKey = "TOP_SPEED";
 constexpr std::string_view kSoundKey = "SOUND_ON";
 
+// What a fresh install reads where the settings give no default.
+constexpr int kFirstLevelNumber = 1;
+constexpr int kTutorialNotStarted = -1;
+constexpr int kSoundOn = 1;
+
+constexpr int kNoLimit = std::numeric_limits<int>::max();
 constexpr int kMaxLevel = GameSettings::kLevelCount - 1;
+constexpr int kLastBike = GameSettings::kBikeCount - 1;
+
+// The valid range of every saved integer.
+// Any 32-bit balance: the wallet's own arithmetic saturates at both limits.
+constexpr IntRange kMoneyRange{std::numeric_limits<int>::min(), kNoLimit};
+constexpr IntRange kLevelRange{0, kMaxLevel};  // highest unlocked bike
+constexpr IntRange kEnemyRange{0, kLastBike};  // a catalogue bike; 0 also means "not chosen yet"
+constexpr IntRange kLevelNumberRange{kFirstLevelNumber, kNoLimit};
+constexpr IntRange kWinMoneyRange{0, kNoLimit};
+constexpr IntRange kLateGameRange{0, 2};                    // 0 bikes left, 1 last unlocked, 2 shown
+constexpr IntRange kCounterRange{0, kNoLimit};              // RACE_COUNT, TUNING_OPEN
+constexpr IntRange kTutorialRange{kTutorialNotStarted, 4};  // stage 4: the tutorial is over
+constexpr IntRange kTopSpeedRange{0, GlobalManager::kMaxSpeedMph};
+constexpr IntRange kSoundRange{0, 1};
 
 PreferenceStore& Store() {
   return PreferenceStore::Instance();
 }
 
-std::string BackupKey(std::string_view key) {
-  return fmt::format("{}_backup", key);
-}
-
-// An integer the game indexes with: a saved value outside [low, high] is
-// clamped, stored back and reported once, with the original kept as backup.
-int ReadInRange(std::string_view key, int defaultValue, int low, int high) {
-  PreferenceStore& store = Store();
-  const int value = store.GetInt(key, defaultValue);
-  if (value >= low && value <= high) return value;
-  const int repaired = std::clamp(value, low, high);
-  const std::string backupKey = BackupKey(key);
-  // Backup first: if the process dies in between, the next read repeats the repair.
-  store.SetInt(backupKey, value);
-  store.SetInt(key, repaired);
-  log::Error("Saved progress: {} was {}, outside {} to {}; stored {}, original kept under {}", key, value,
-             low, high, repaired, backupKey);
-  return repaired;
-}
-
-void Increment(std::string_view key, int defaultValue) {
-  PreferenceStore& store = Store();
-  store.SetInt(key, SaturatingAdd(store.GetInt(key, defaultValue), 1));
+// A counter's +1, which stays at the top of its range instead of wrapping.
+void Increment(std::string_view key, int current, IntRange range) {
+  Store().SetInt(key, std::min(SaturatingAdd(current, 1), range.high));
 }
 
 }  // namespace
@@ -77,32 +83,33 @@ void GlobalManager::ResetEvents() {
 }
 
 int GlobalManager::GetMoney() {
-  return Store().GetInt(kMoneyKey, gameSettings.startMoney);
+  return ReadInt(kMoneyKey, gameSettings.startMoney, kMoneyRange);
 }
 void GlobalManager::SetMoney(int count) {
   Store().SetInt(kMoneyKey, count);
 }
 
 int GlobalManager::GetCurrentBike() {
-  return ReadInRange(kBikeKey, 0, 0, GameSettings::kBikeCount - 1);
+  // Only unlocked bikes can be on the dyno: 0 to "LEVEL".
+  return ReadInt(kBikeKey, 0, {0, std::min(GetCurrentLevel(), kLastBike)});
 }
 void GlobalManager::SetCurrentBike(int bikeId) {
   Store().SetInt(kBikeKey, bikeId);
 }
 
 int GlobalManager::GetCurrentEnemy() {
-  return Store().GetInt(kEnemyKey, 0);
+  return ReadInt(kEnemyKey, 0, kEnemyRange);
 }
 void GlobalManager::SetCurrentEnemy(int bikeId) {
   Store().SetInt(kEnemyKey, bikeId);
 }
 
 int GlobalManager::GetCurrentLevel() {
-  return ReadInRange(kLevelKey, 0, 0, kMaxLevel);
+  return ReadInt(kLevelKey, 0, kLevelRange);
 }
 
 int GlobalManager::SetLevelDone() {
-  const int level = GetCurrentLevel() + 1;
+  const int level = SaturatingAdd(GetCurrentLevel(), 1);
   Store().SetInt(kLevelKey, level);
   return level;
 }
@@ -110,14 +117,14 @@ int GlobalManager::SetLevelDone() {
 int GlobalManager::GetCurrentProgression() {
   // A settings record with winsToOpen < 1 is refused by the loader; stay sane anyway.
   const int last = std::max(0, gameSettings.winsToOpen - 1);
-  return ReadInRange(kProgressionKey, 0, 0, last);
+  return ReadInt(kProgressionKey, 0, {0, last});
 }
 
 int GlobalManager::SetProgressionDone() {
   PreferenceStore& store = Store();
   store.SetInt(kLevelNumberKey, SaturatingAdd(GetLevelNumber(), 1));
   UpWinMoney();
-  const int progression = GetCurrentProgression() + 1;
+  const int progression = SaturatingAdd(GetCurrentProgression(), 1);
   if (progression < gameSettings.winsToOpen) {
     store.SetInt(kProgressionKey, progression);
     return progression;
@@ -133,56 +140,56 @@ int GlobalManager::SetProgressionDone() {
 }
 
 int GlobalManager::GetLevelNumber() {
-  return Store().GetInt(kLevelNumberKey, 1);
+  return ReadInt(kLevelNumberKey, kFirstLevelNumber, kLevelNumberRange);
 }
 void GlobalManager::SetLevelNumber(int levelNumber) {
   Store().SetInt(kLevelNumberKey, levelNumber);
 }
 
 int GlobalManager::GetLateGameState() {
-  return Store().GetInt(kLateGameKey, 0);
+  return ReadInt(kLateGameKey, 0, kLateGameRange);
 }
 void GlobalManager::SetLateGameState(int state) {
   Store().SetInt(kLateGameKey, state);
 }
 
 int GlobalManager::GetCurrentRace() {
-  return Store().GetInt(kRaceCountKey, 0);
+  return ReadInt(kRaceCountKey, 0, kCounterRange);
 }
 void GlobalManager::SetRaceDone() {
-  Increment(kRaceCountKey, 0);
+  Increment(kRaceCountKey, GetCurrentRace(), kCounterRange);
 }
 
 int GlobalManager::GetTutorialState() {
-  return Store().GetInt(kTutorialKey, -1);
+  return ReadInt(kTutorialKey, kTutorialNotStarted, kTutorialRange);
 }
 void GlobalManager::SetTutorialStateDone() {
-  Increment(kTutorialKey, -1);
+  Increment(kTutorialKey, GetTutorialState(), kTutorialRange);
 }
 
 int GlobalManager::GetTuningOpenState() {
-  return Store().GetInt(kTuningOpenKey, 0);
+  return ReadInt(kTuningOpenKey, 0, kCounterRange);
 }
 void GlobalManager::SetTuningOpenState() {
-  Increment(kTuningOpenKey, 0);
+  Increment(kTuningOpenKey, GetTuningOpenState(), kCounterRange);
 }
 
 int GlobalManager::GetTopSpeed() {
-  return Store().GetInt(kTopSpeedKey, 0);
+  return ReadInt(kTopSpeedKey, 0, kTopSpeedRange);
 }
 void GlobalManager::SetTopSpeed(int speed) {
   Store().SetInt(kTopSpeedKey, speed);
 }
 
 int GlobalManager::GetSoundState() {
-  return Store().GetInt(kSoundKey, 1);
+  return ReadInt(kSoundKey, kSoundOn, kSoundRange);
 }
 void GlobalManager::SetSoundState(bool isEnabled) {
   Store().SetInt(kSoundKey, isEnabled ? 0 : 1);
 }
 
 int GlobalManager::GetWinMoney() {
-  return Store().GetInt(kWinMoneyKey, gameSettings.moneyForWin);
+  return ReadInt(kWinMoneyKey, gameSettings.moneyForWin, kWinMoneyRange);
 }
 void GlobalManager::UpWinMoney() {
   Store().SetInt(kWinMoneyKey, SaturatingAdd(GetWinMoney(), gameSettings.moneyAddedPerWin));
@@ -195,22 +202,24 @@ std::string GlobalManager::GetBikeStr(int bikeId) {
 BikeInfo GlobalManager::GetBikeInfo() {
   PreferenceStore& store = Store();
   const std::string key = GetBikeStr(GetCurrentBike());
-  const std::string text = store.GetString(key, "");
-  if (text.empty()) {
+  const StoredValue saved = store.Inspect(key);
+  if (saved.kind == StoredValue::Kind::Missing) {
     const BikeInfo fresh;
     store.SetString(key, fresh.ToJson());
     return fresh;
   }
+  const bool isText = saved.kind == StoredValue::Kind::Text;
+  // A blob may still hold the record's text; a number holds nothing of it.
+  const bool hasBytes = isText || saved.kind == StoredValue::Kind::Blob;
   std::string problem;
-  BikeInfo info = BikeInfo::FromJson(text, &problem);
-  if (!problem.empty()) {
-    const std::string backupKey = BackupKey(key);
-    store.SetString(backupKey, text);
-    store.SetString(key, info.ToJson());
-    log::Error(
-        "Saved progress: {} was unusable ({}); stored the nearest valid record, original kept under {}", key,
-        problem, backupKey);
+  BikeInfo info = hasBytes ? BikeInfo::FromJson(saved.bytes, &problem) : BikeInfo{};
+  if (!isText) {
+    problem = fmt::format("was {}, not a record's text{}", saved_progress::Describe(saved),
+                          problem.empty() ? "" : fmt::format(" ({})", problem));
+  } else if (!problem.empty()) {
+    problem = fmt::format("was unusable ({})", problem);
   }
+  if (!problem.empty()) saved_progress::RepairWithText(key, saved, info.ToJson(), problem);
   return info;
 }
 
@@ -222,69 +231,6 @@ void GlobalManager::SaveBike(const std::array<int, GameSettings::kUpgradeTypeCou
 
 void GlobalManager::SetGameSettings(GameSettings settings) {
   gameSettings = std::move(settings);
-}
-
-int GlobalManager::GetNeededUpgrades() {
-  const int level = GetCurrentLevel();
-  const int bike = GetCurrentBike();
-  const int progression = GetCurrentProgression();
-  return (level - bike + 1) *
-         (gameSettings.upgradesNeedToWin.at(level) + gameSettings.upgradesNeedPerLevel.at(progression));
-}
-
-float GlobalManager::GetAccelerationTime(int stamina, int power, int bike) {
-  float x = static_cast<float>(bike) * 0.1f +
-            ((static_cast<float>(power) * 0.05f) * static_cast<float>(stamina)) * 0.05f;
-  if (x < 0.0f) return 0.0f;
-  x = std::min(x, 1.0f);
-  if (x <= 0.35f) return 0.0f;
-  const float seconds = 7.0f - 5.0f * x;
-  // One decimal, ties to the even digit (the default rounding mode of nearbyint).
-  return static_cast<float>(std::nearbyint(static_cast<double>(seconds) * 10.0) / 10.0);
-}
-
-int GlobalManager::GetSpeed(float speed) {
-  float v = speed * 150.0f;
-  if (v < 0.0f) v = 0.0f;
-  if (v > 280.0f) v = 280.0f;
-  return static_cast<int>(std::floor(v));
-}
-
-int GlobalManager::GetMoneyEarningInt(int upgradeLevel, int tuningLevel) {
-  const int bike = GetCurrentBike();
-  if (tuningLevel >= 1) upgradeLevel += gameSettings.tuningIncomeMoney.at(bike);
-  return (upgradeLevel + 1) * (bike + 1);
-}
-
-int GlobalManager::GetMoneyEarningText() {
-  return gameSettings.tuningIncomeMoney.at(GetCurrentBike());
-}
-
-int GlobalManager::GetUpgradeCost(UpgradeType type, int level) {
-  const auto index = static_cast<std::size_t>(type);
-  const float price = std::pow(gameSettings.cof.at(index), static_cast<float>(level)) *
-                      static_cast<float>(gameSettings.startCost.at(index)) *
-                      gameSettings.cofPerLevel.at(GetCurrentBike());
-  return static_cast<int>(std::floor(price));
-}
-
-int GlobalManager::GetTuningCost(int upgradeType) {
-  const float price = gameSettings.tuningCof.at(GetCurrentBike()) *
-                      static_cast<float>(gameSettings.tuningStartCost.at(upgradeType));
-  return static_cast<int>(std::floor(price));
-}
-
-float GlobalManager::MoneyForTun(int type, int curBike) {
-  return gameSettings.tuningCof.at(curBike) * static_cast<float>(gameSettings.tuningStartCost.at(type));
-}
-
-float GlobalManager::GetRaceTime() {
-  return static_cast<float>(gameSettings.raceTime.at(GetCurrentLevel()));
-}
-
-float GlobalManager::GetRaceTime(float raceTime, int upgradesCount) {
-  return (static_cast<float>(GetNeededUpgrades()) * 0.1f - static_cast<float>(upgradesCount) * 0.1f) +
-         raceTime;
 }
 
 void GlobalManager::LoadWorld(EcsWorld& world) {

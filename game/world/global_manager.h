@@ -1,18 +1,21 @@
 #pragma once
 // The game's one facade over saved progress, economy formulas and the global
 // game events. It keeps no progress in memory: every getter reads the
-// PreferenceStore and every setter writes it at once.
+// PreferenceStore and every setter writes it at once. The accessors and events
+// are in global_manager.cpp, the formulas in economy_formulas.cpp.
 //
-// Saved values the game cannot use (a bike record that does not parse, a level
-// or bike number outside the catalogue) are repaired on read: the nearest
-// valid value is stored, the original is kept under "{KEY}_backup" and one
-// error line names the key.
+// Every saved value is read typed and checked (saved_progress.h): a value the
+// game cannot use (a text or blob where a number belongs, a number outside
+// its key's range, a bike that is locked or not in the catalogue, a bike
+// record that does not parse) is repaired on read: the nearest valid value is
+// stored, the original is kept under "{KEY}_backup" and one error line names
+// the key.
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "engine/core/event.h"
 #include "game/world/bike_info.h"
+#include "game/world/game_enums.h"
 #include "game/world/game_settings.h"
 
 namespace redline {
@@ -21,31 +24,18 @@ class EcsWorld;
 
 class GlobalManager {
  public:
-  enum class RaceState : int32_t { Begin = 0, Start = 1, Driving = 2, End = 3 };
-  enum class FXType : int32_t { AddMoney = 0, ChangeGear = 1, ButtonShake = 2, Coins = 3, Sparks = 4 };
-  enum class UpgradeType : int32_t {
-    Stamina = 0,
-    Power = 1,
-    Income = 2,
-    SilentStamina = 3,
-    SilentPower = 4,
-    SilentIncome = 5,
-  };
-  enum class PartType : int32_t {
-    BackWheel = 0,
-    FrontWheel = 1,
-    Body = 2,
-    Seat = 3,
-    Engine = 4,
-    Exhaust = 5,
-    Steering = 6,
-    Suspension = 7,
-    Tank = 8,
-    Front = 9,
-  };
-  enum class BoostType : int32_t { UnlimitedStamina = 0, MoreIncome = 1 };
+  // The enumerations live in game_enums.h; these keep the names the game uses.
+  using RaceState = redline::RaceState;
+  using FXType = redline::FXType;
+  using UpgradeType = redline::UpgradeType;
+  using PartType = redline::PartType;
+  using BoostType = redline::BoostType;
 
   GlobalManager() = delete;
+
+  // The speed readout's ceiling, in mph: GetSpeed never returns more, and a
+  // saved top speed above it is repaired.
+  static constexpr int kMaxSpeedMph = 280;
 
   // Set at scene start, before anything reads progress.
   static GameSettings gameSettings;
@@ -100,6 +90,7 @@ class GlobalManager {
   static void SetGameSettings(GameSettings settings);
 
   // Economy formulas, single-precision in the order the designer wrote them.
+  // Prices and integer results saturate at the int limits; prices are never negative.
   static int GetNeededUpgrades();
   static float GetAccelerationTime(int stamina, int power, int bike);
   static int GetSpeed(float speed);

@@ -91,7 +91,10 @@ DynoSceneOptions StrongBike() {
   DynoSceneOptions options;
   options.upgrades[kStamina] = 20;
   options.upgrades[kPower] = 20;
-  options.saved = [] { GlobalManager::SetCurrentBike(2); };
+  options.saved = [] {
+    PreferenceStore::Instance().SetInt("LEVEL", 2);  // bike 2 is unlocked from level 2 on
+    GlobalManager::SetCurrentBike(2);
+  };
   return options;
 }
 

@@ -57,7 +57,11 @@ TEST(WalletEffects, AGearChangeLightsTheExhaustAtEveryFirePoint) {
   DynoSceneOptions options = WithEffects();
   options.upgrades[int(GlobalManager::UpgradeType::Stamina)] = 20;
   options.upgrades[int(GlobalManager::UpgradeType::Power)] = 20;
-  options.saved = [] { GlobalManager::SetCurrentBike(2); };  // the chopper: two exhaust tips
+  options.saved = [] {
+    PreferenceStore::Instance().SetInt("LEVEL", 2);  // bike 2 is unlocked from level 2 on
+    GlobalManager::SetCurrentBike(2);
+  };
+  // The chopper: two exhaust tips.
   DynoScene dyno(options);
   dyno.stamina().SetValue(0.45f);
   dyno.Press();

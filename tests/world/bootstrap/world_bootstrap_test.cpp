@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,22 @@ class ProbeSystem : public IEcsSystem {
  private:
   std::string name_;
   bool throwInRun_;
+};
+
+// A system whose start-up step throws.
+class FailingStartSystem : public IEcsSystem {
+ public:
+  explicit FailingStartSystem(const char* failingStep) : failingStep_(failingStep) {}
+  void PreInit() override { Step("PreInit"); }
+  void Init() override { Step("Init"); }
+  void Run() override { steps.push_back("Failing.Run"); }
+
+ private:
+  void Step(const std::string& step) {
+    steps.push_back("Failing." + step);
+    if (step == failingStep_) throw std::out_of_range("no bike template 7");
+  }
+  std::string failingStep_;
 };
 
 class WorldBootstrap : public ::testing::Test {
@@ -145,6 +163,41 @@ TEST_F(WorldBootstrap, AFailingSystemEndsTheRunAndTheNextFrameStartsOver) {
                                             "PlayerControllerSystem.Run", "UpgradeSystem.Run"}));
   EXPECT_EQ(capture.CountAt(log::Level::Error), 2);
   EXPECT_TRUE(capture.Contains("index outside the bikes list"));
+}
+
+// A throwing start-up step used to leave the other groups uninitialised, and
+// their per-frame runs logged "Run before Init" every frame.
+TEST_F(WorldBootstrap, AFailedStartUpIsReportedOnceAndOnlyThatSystemStaysStopped) {
+  for (const char* failingStep : {"PreInit", "Init"}) {
+    SCOPED_TRACE(failingStep);
+    steps.clear();
+    engine_.LoadScene("Game", [](Scene&) {});
+    auto& controller = engine_.scene().CreateObject("ECSGameController").AddComponent<ECSGameController>();
+    controller.makeSystems = [failingStep] {
+      std::vector<ScheduledSystem> systems;
+      systems.push_back({GameSystemId::PlayerControllerSystem, std::make_unique<ProbeSystem>("Player")});
+      systems.push_back({GameSystemId::BikesSystem, std::make_unique<FailingStartSystem>(failingStep)});
+      systems.push_back({GameSystemId::FXSystem, std::make_unique<ProbeSystem>("FX")});
+      return systems;
+    };
+    log::Capture capture;
+    constexpr int kFrames = 5;
+    for (int frame = 0; frame < kFrames; ++frame) Frame();
+
+    ASSERT_EQ(capture.CountAt(log::Level::Error), 1);
+    EXPECT_TRUE(capture.Contains(
+        fmt::format("systems did not start fully, BikesSystem.{} threw: no bike template 7", failingStep)));
+    EXPECT_TRUE(controller.lateSystems->IsInitialised());
+    EXPECT_TRUE(controller.fixedSystems->IsInitialised());
+    const auto count = [](const std::string& step) { return std::count(steps.begin(), steps.end(), step); };
+    EXPECT_EQ(count("Failing.Run"), 0) << "the system that failed to start stays stopped";
+    EXPECT_EQ(count("Player.Run"), kFrames);
+    EXPECT_EQ(count("FX.Run"), kFrames);
+  }
+  // And the group still ends with the world.
+  steps.clear();
+  engine_.LoadScene("Other", [](Scene&) {});
+  EXPECT_EQ(steps, (std::vector<std::string>{"Player.Destroy", "FX.Destroy"}));
 }
 
 TEST_F(WorldBootstrap, DestroySystemsThenUnloadEndsTheWorldOnce) {

@@ -14,7 +14,14 @@ using progress_test::ProgressStoreTest;
 constexpr const char* kFreshRecord =
     R"({"upgrades":[0,0,0,0,0,0],"tunings":[false,false,false,false,false,false,false,false,false,false]})";
 
-class BikeRecordTest : public ProgressStoreTest {};
+// Every bike unlocked, so any bike number below is one the player may ride.
+class BikeRecordTest : public ProgressStoreTest {
+ protected:
+  void SetUp() override {
+    ProgressStoreTest::SetUp();
+    Store().SetInt("LEVEL", 5);
+  }
+};
 
 TEST_F(BikeRecordTest, FirstReadStoresAFreshRecordAtOnce) {
   Store().SetInt("BIKE", 3);

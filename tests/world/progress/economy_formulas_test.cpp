@@ -1,6 +1,7 @@
 // The designer's worked examples of every formula, with the built-in settings.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -44,11 +45,12 @@ FormulaCase Accel(const char* name, int stamina, int power, int bike, double exp
 FormulaCase Speed(const char* name, float speed, int expected) {
   return {name, 0, 0, 0, [=] { return GM::GetSpeed(speed); }, double(expected)};
 }
+// The bike's own level is unlocked ("LEVEL" = bike): a locked bike would be repaired.
 FormulaCase Upgrade(const char* name, int bike, UT type, int level, int expected) {
-  return {name, bike, 0, 0, [=] { return GM::GetUpgradeCost(type, level); }, double(expected)};
+  return {name, bike, bike, 0, [=] { return GM::GetUpgradeCost(type, level); }, double(expected)};
 }
 FormulaCase Tuning(const char* name, int bike, int part, int expected) {
-  return {name, bike, 0, 0, [=] { return GM::GetTuningCost(part); }, double(expected)};
+  return {name, bike, bike, 0, [=] { return GM::GetTuningCost(part); }, double(expected)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,16 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
         Tuning("TuningBike1Part1", 1, 1, 165), Tuning("TuningBike1Part9", 1, 9, 605),
         Tuning("TuningBike0Part4", 0, 4, 300),
         FormulaCase{"MoneyForTunIsNotRounded", 0, 0, 0, [] { return GM::MoneyForTun(1, 1); }, 1.1f * 150.0f},
-        FormulaCase{"MoneyForTunUsesGivenBike", 4, 0, 0, [] { return GM::MoneyForTun(9, 1); }, 1.1f * 550.0f},
+        FormulaCase{"MoneyForTunUsesGivenBike", 4, 4, 0, [] { return GM::MoneyForTun(9, 1); }, 1.1f * 550.0f},
         FormulaCase{"NeededUpgrades129", 0, 2, 1, [] { return GM::GetNeededUpgrades(); }, 129},
         // An older bike than the highest unlocked multiplies the demand.
         FormulaCase{"NeededUpgradesOlderBike", 0, 1, 2, [] { return GM::GetNeededUpgrades(); }, 2 * (20 + 6)},
         FormulaCase{"NeededUpgradesNewestBike", 2, 2, 0, [] { return GM::GetNeededUpgrades(); }, 40},
-        FormulaCase{"IncomeWithoutTuning", 2, 0, 0, [] { return GM::GetMoneyEarningInt(4, 0); }, (4 + 1) * 3},
-        FormulaCase{"IncomeWithTuning", 2, 0, 0, [] { return GM::GetMoneyEarningInt(4, 1); },
+        FormulaCase{"IncomeWithoutTuning", 2, 2, 0, [] { return GM::GetMoneyEarningInt(4, 0); }, (4 + 1) * 3},
+        FormulaCase{"IncomeWithTuning", 2, 2, 0, [] { return GM::GetMoneyEarningInt(4, 1); },
                     (4 + 30 + 1) * 3},
         FormulaCase{"IncomeTuningTwo", 0, 0, 0, [] { return GM::GetMoneyEarningInt(0, 2); }, 11},
-        FormulaCase{"MoneyEarningText", 3, 0, 0, [] { return GM::GetMoneyEarningText(); }, 40},
+        FormulaCase{"MoneyEarningText", 3, 3, 0, [] { return GM::GetMoneyEarningText(); }, 40},
         FormulaCase{"BaseRaceTime", 0, 1, 0, [] { return GM::GetRaceTime(); }, 10},
         FormulaCase{"RaceTimeExactlyDemanded", 0, 2, 1, [] { return GM::GetRaceTime(8.0f, 129); }, 8.0},
         FormulaCase{"RaceTimeFiveAbove", 0, 2, 1, [] { return GM::GetRaceTime(8.0f, 134); }, 7.5},
@@ -121,6 +123,60 @@ TEST(SpeedTest, StaysWithinZeroAnd280) {
     EXPECT_GE(mph, 0);
     EXPECT_LE(mph, 280);
   }
+}
+
+// Prices and incomes at the extreme levels a save can hold, on every bike.
+class ExtremeLevelTest : public ProgressStoreTest {
+ protected:
+  void SetUp() override {
+    ProgressStoreTest::SetUp();
+    Store().SetInt("LEVEL", 5);  // every bike unlocked
+  }
+  static constexpr int kLevels[] = {0, 1, 55, INT_MAX};
+};
+
+TEST_F(ExtremeLevelTest, UpgradePricesAreNeverNegativeAndNeverFallAsTheLevelRises) {
+  for (int bike = 0; bike < GameSettings::kBikeCount; ++bike) {
+    Store().SetInt("BIKE", bike);
+    for (int type = 0; type < GameSettings::kUpgradeTypeCount; ++type) {
+      int previous = 0;
+      for (const int level : kLevels) {
+        const int cost = GM::GetUpgradeCost(static_cast<UT>(type), level);
+        EXPECT_GE(cost, previous) << "bike " << bike << " type " << type << " level " << level;
+        previous = cost;
+      }
+    }
+  }
+  // 1.3^55 * 200 * 6 is above the int range: it wrapped to -2147483648, which read as affordable.
+  Store().SetInt("BIKE", 5);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::Income, 55), INT_MAX);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::Stamina, INT_MAX), INT_MAX);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::SilentIncome, INT_MAX), 0);
+  Store().SetInt("BIKE", 4);
+  EXPECT_EQ(GM::GetUpgradeCost(UT::Income, 55),
+            static_cast<int>(std::floor(std::pow(1.3f, 55.0f) * 200.0f * 5.0f)));
+}
+
+TEST_F(ExtremeLevelTest, IncomeSaturatesAtTheTopLevel) {
+  for (int bike = 0; bike < GameSettings::kBikeCount; ++bike) {
+    Store().SetInt("BIKE", bike);
+    EXPECT_EQ(GM::GetMoneyEarningInt(0, 0), bike + 1);
+    EXPECT_EQ(GM::GetMoneyEarningInt(55, 1),
+              (55 + GM::gameSettings.tuningIncomeMoney[bike] + 1) * (bike + 1));
+    EXPECT_EQ(GM::GetMoneyEarningInt(INT_MAX, 0), INT_MAX) << "bike " << bike;
+    EXPECT_EQ(GM::GetMoneyEarningInt(INT_MAX, 1), INT_MAX) << "bike " << bike;
+  }
+}
+
+TEST_F(ExtremeLevelTest, HugeDesignerNumbersSaturateInsteadOfWrapping) {
+  GameSettings settings;
+  settings.tuningStartCost[9] = INT_MAX;
+  settings.upgradesNeedToWin[5] = INT_MAX;
+  GM::SetGameSettings(settings);
+  Store().SetInt("BIKE", 5);
+  EXPECT_EQ(GM::GetTuningCost(9), INT_MAX);  // 1.5 * INT_MAX
+  Store().SetInt("BIKE", 0);
+  EXPECT_EQ(GM::GetNeededUpgrades(), INT_MAX);  // 6 * (INT_MAX + 0)
 }
 
 }  // namespace

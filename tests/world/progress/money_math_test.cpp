@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace redline {
@@ -29,6 +30,41 @@ TEST(SaturatingAddTest, ClampsAtTheLimitsInsteadOfWrapping) {
       {kMin + 3, -3, kMin},
   };
   for (const Case& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
+}
+
+TEST(SaturatingMultiplyTest, ClampsAtTheLimitsInsteadOfWrapping) {
+  struct Case {
+    int a, b, expected;
+  };
+  const Case cases[] = {
+      {6, 7, 42},           {-6, 7, -42},         {kMax, 1, kMax},
+      {kMax, 2, kMax},      {kMax, -2, kMin},     {kMin, -1, kMax},
+      {kMin, 2, kMin},      {65536, 65536, kMax}, {46341, 46340, 2147441940},
+      {46341, 46341, kMax}, {0, kMin, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SaturatingMultiply(c.a, c.b), c.expected) << c.a << " * " << c.b;
+}
+
+TEST(SaturatingFloorToIntTest, FloorsAndClampsAndGivesNanTheLargestValue) {
+  struct Case {
+    float value;
+    int expected;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {0.5f, 0},
+      {-0.5f, -1},
+      {1999.99f, 1999},
+      {2147483520.0f, 2147483520},  // the largest float below 2^31
+      {2147483648.0f, kMax},
+      {3.0e9f, kMax},
+      {inf, kMax},
+      {-2147483648.0f, kMin},
+      {-3.0e9f, kMin},
+      {-inf, kMin},
+      {std::nanf(""), kMax},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SaturatingFloorToInt(c.value), c.expected) << c.value;
 }
 
 }  // namespace

@@ -17,24 +17,24 @@ using progress_test::ProgressStoreTest;
 struct IntAccessor {
   const char* key;
   std::function<int()> get;
+  int first, second;  // two valid values, so no repair interferes
 };
 
-// Every integer key with its getter. BIKE, LEVEL and PROGRESSION values below
-// stay inside their valid ranges so no repair interferes.
+// Every integer key with its getter.
 const IntAccessor kAccessors[] = {
-    {"MONEY", GM::GetMoney},
-    {"BIKE", GM::GetCurrentBike},
-    {"CUR_ENEMY", GM::GetCurrentEnemy},
-    {"LEVEL", GM::GetCurrentLevel},
-    {"PROGRESSION", GM::GetCurrentProgression},
-    {"LEVEL_NUMBER", GM::GetLevelNumber},
-    {"LATE_GAME", GM::GetLateGameState},
-    {"RACE_COUNT", GM::GetCurrentRace},
-    {"TUTOR_STATE", GM::GetTutorialState},
-    {"TUNING_OPEN", GM::GetTuningOpenState},
-    {"TOP_SPEED", GM::GetTopSpeed},
-    {"SOUND_ON", GM::GetSoundState},
-    {"WIN_MONEY", GM::GetWinMoney},
+    {"MONEY", GM::GetMoney, 3, 2},
+    {"BIKE", GM::GetCurrentBike, 3, 2},  // with "LEVEL" at 5, set first
+    {"CUR_ENEMY", GM::GetCurrentEnemy, 3, 2},
+    {"LEVEL", GM::GetCurrentLevel, 5, 4},
+    {"PROGRESSION", GM::GetCurrentProgression, 3, 2},
+    {"LEVEL_NUMBER", GM::GetLevelNumber, 3, 2},
+    {"LATE_GAME", GM::GetLateGameState, 2, 1},
+    {"RACE_COUNT", GM::GetCurrentRace, 3, 2},
+    {"TUTOR_STATE", GM::GetTutorialState, 3, 2},
+    {"TUNING_OPEN", GM::GetTuningOpenState, 3, 2},
+    {"TOP_SPEED", GM::GetTopSpeed, 3, 2},
+    {"SOUND_ON", GM::GetSoundState, 0, 1},
+    {"WIN_MONEY", GM::GetWinMoney, 3, 2},
 };
 
 class ProgressAccessorTest : public ProgressStoreTest {};
@@ -64,13 +64,15 @@ TEST_F(ProgressAccessorTest, FreshInstallReadsTheDefaultsWithoutWritingThem) {
 }
 
 TEST_F(ProgressAccessorTest, GettersReadTheStoreEveryTime) {
+  Store().SetInt("LEVEL", 5);
   for (const IntAccessor& accessor : kAccessors) {
     accessor.get();  // a cache, if any, would be filled here
-    Store().SetInt(accessor.key, 3);
-    EXPECT_EQ(accessor.get(), 3) << accessor.key;
-    Store().SetInt(accessor.key, 2);
-    EXPECT_EQ(accessor.get(), 2) << accessor.key;
+    Store().SetInt(accessor.key, accessor.first);
+    EXPECT_EQ(accessor.get(), accessor.first) << accessor.key;
+    Store().SetInt(accessor.key, accessor.second);
+    EXPECT_EQ(accessor.get(), accessor.second) << accessor.key;
   }
+  EXPECT_FALSE(Store().HasKey("LEVEL_backup"));
 }
 
 TEST_F(ProgressAccessorTest, SettersStoreAtOnce) {
@@ -102,7 +104,7 @@ TEST_F(ProgressAccessorTest, SettersStoreAtOnce) {
 
 TEST_F(ProgressAccessorTest, CountersAddOneToWhatIsStored) {
   Store().SetInt("RACE_COUNT", 41);
-  Store().SetInt("TUTOR_STATE", 6);
+  Store().SetInt("TUTOR_STATE", 2);
   Store().SetInt("TUNING_OPEN", 2);
   Store().SetInt("WIN_MONEY", 1000);
   Store().SetInt("LEVEL", 2);
@@ -112,7 +114,7 @@ TEST_F(ProgressAccessorTest, CountersAddOneToWhatIsStored) {
   GM::UpWinMoney();
   EXPECT_EQ(GM::SetLevelDone(), 3);
   EXPECT_EQ(Store().GetInt("RACE_COUNT"), 42);
-  EXPECT_EQ(Store().GetInt("TUTOR_STATE"), 7);
+  EXPECT_EQ(Store().GetInt("TUTOR_STATE"), 3);
   EXPECT_EQ(Store().GetInt("TUNING_OPEN"), 3);
   EXPECT_EQ(Store().GetInt("WIN_MONEY"), 1400);
   EXPECT_EQ(Store().GetInt("LEVEL"), 3);

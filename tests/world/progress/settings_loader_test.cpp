@@ -1,6 +1,7 @@
 // The designer's settings asset: the shipped file is complete, and a broken
 // one is refused with a message naming the field and what it needs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,9 @@
 #include "engine/core/resources.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
-#include "tests/world/progress/progress_store_fixture.h"
 #include "redline/source_paths.h"
+#include "tests/support/temp_dir.h"
+#include "tests/world/progress/progress_store_fixture.h"
 
 namespace redline {
 namespace {
@@ -41,30 +43,11 @@ class ShippedSettingsTest : public ProgressStoreTest {
   }
 };
 
-TEST_F(ShippedSettingsTest, LoadsCompleteAndKeepsTheBuiltInValuesWhereTheyExist) {
+TEST_F(ShippedSettingsTest, LoadsCompleteAndEqualsTheBuiltInRecord) {
   log::Capture capture;
   const GameSettings s = LoadGameSettingsAsset();
   EXPECT_EQ(capture.CountAt(log::Level::Warning), 0) << "the shipped asset has an unknown field";
-  const GameSettings d;
-  EXPECT_EQ(s.startMoney, d.startMoney);
-  EXPECT_EQ(s.startBonusMoney, d.startBonusMoney);
-  EXPECT_EQ(s.moneyForWin, d.moneyForWin);
-  EXPECT_EQ(s.moneyAddedPerWin, d.moneyAddedPerWin);
-  EXPECT_FLOAT_EQ(s.startMoneyEarnTimer, d.startMoneyEarnTimer);
-  EXPECT_FLOAT_EQ(s.moneyEarnTimer, d.moneyEarnTimer);
-  EXPECT_EQ(s.startCost, d.startCost);
-  EXPECT_EQ(s.cof, d.cof);
-  EXPECT_EQ(s.cofPerLevel, d.cofPerLevel);
-  EXPECT_EQ(s.tuningStartCost, d.tuningStartCost);
-  EXPECT_EQ(s.upgradesNeedPerLevel, d.upgradesNeedPerLevel);
-  EXPECT_EQ(s.winsToOpen, d.winsToOpen);
-  // The built-in short lists are extended, never changed.
-  for (std::size_t i = 0; i < d.upgradesNeedToWin.size(); ++i)
-    EXPECT_EQ(s.upgradesNeedToWin[i], d.upgradesNeedToWin[i]);
-  for (std::size_t i = 0; i < d.raceTime.size(); ++i) EXPECT_EQ(s.raceTime[i], d.raceTime[i]);
-  for (std::size_t i = 0; i < d.tuningIncomeMoney.size(); ++i)
-    EXPECT_EQ(s.tuningIncomeMoney[i], d.tuningIncomeMoney[i]);
-  for (std::size_t i = 0; i < s.tuningCof.size(); ++i) EXPECT_FLOAT_EQ(s.tuningCof[i], d.tuningCof[i]);
+  EXPECT_EQ(s, GameSettings{}) << "the built-in defaults and the shipped asset differ";
 }
 
 TEST_F(ShippedSettingsTest, EveryFormulaWorksForEveryReachableSave) {
@@ -154,9 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
                       a["raceTime"] = {13, 10, 8, 7, 5};
                     },
                     "GameSettings.json: raceTime has 5 entries, needs 6 (one per level 0 to 5)"},
-        BrokenAsset{
-            "RaceTimeMissing", [](Json& a) { a.erase("raceTime"); },
-            "GameSettings.json: raceTime has 5 entries, needs 6 (one per level 0 to 5); the asset has no"},
+        BrokenAsset{"NeedPerLevelMissingAgainstWinsToOpen",
+                    [](Json& a) {
+                      a.erase("upgradesNeedPerLevel");
+                      a["winsToOpen"] = 4;
+                    },
+                    "GameSettings.json: upgradesNeedPerLevel has 5 entries, needs 4 (one per win toward an "
+                    "unlock, winsToOpen is 4); the asset has no"},
         BrokenAsset{"UpgradesNeedToWinLong", [](Json& a) { a["upgradesNeedToWin"].push_back(120); },
                     "GameSettings.json: upgradesNeedToWin has 7 entries, needs 6 (one per level 0 to 5)"},
         BrokenAsset{"CofPerLevelShort", [](Json& a) { a["cofPerLevel"].erase(5); },
@@ -194,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "winsToOpen must be an integer, found the number 4.5"},
         BrokenAsset{"IntegerOutOfRange", [](Json& a) { a["startMoney"] = 10000000000LL; },
                     "startMoney is 10000000000, outside the 32-bit integer range"},
+        BrokenAsset{"IntegerOutOfRangeInAList", [](Json& a) { a["startCost"][2] = 99999999999LL; },
+                    "startCost[2] is 99999999999, outside the 32-bit integer range"},
+        BrokenAsset{"NegativeIntegerOutOfRange", [](Json& a) { a["moneyForWin"] = -99999999999LL; },
+                    "moneyForWin is -99999999999, outside the 32-bit integer range"},
+        // Too large for a float: it would read as infinity.
+        BrokenAsset{"FloatOutOfRange", [](Json& a) { a["moneyEarnTimer"] = 1e39; },
+                    "moneyEarnTimer is 1e+39, outside the float range"},
+        BrokenAsset{"FloatOutOfRangeInAList", [](Json& a) { a["cof"][0] = -1e300; },
+                    "cof[0] is -1e+300, outside the float range"},
         BrokenAsset{"TextForList", [](Json& a) { a["cof"] = "1.1"; }, "cof must be a list, found a string"},
         BrokenAsset{"TextInList", [](Json& a) { a["raceTime"][1] = "10"; },
                     "raceTime[1] must be an integer, found a string"},
@@ -206,14 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "GameSettings.json: the settings must be an object, found an array"}),
     [](const ::testing::TestParamInfo<BrokenAsset>& info) { return std::string(info.param.name); });
 
-TEST(SettingsLoaderTest, BuiltInDefaultsAloneAreNotACompleteRecord) {
-  // The constructor's lists are short in places; the shipped asset must supply them.
-  try {
-    ValidateGameSettings(GameSettings{}, "built-in settings");
-    FAIL() << "accepted";
-  } catch (const SettingsError& e) {
-    EXPECT_STREQ(e.what(), "built-in settings: tuningCof has 10 entries, needs 6 (one per bike 0 to 5)");
-  }
+TEST(SettingsLoaderTest, BuiltInDefaultsPassTheValidator) {
+  EXPECT_NO_THROW(ValidateGameSettings(GameSettings{}, "built-in settings"));
 }
 
 TEST(SettingsLoaderTest, InvalidJsonNamesTheSourceAndThePosition) {
@@ -224,6 +214,70 @@ TEST(SettingsLoaderTest, InvalidJsonNamesTheSourceAndThePosition) {
     const std::string message = e.what();
     EXPECT_NE(message.find("GameSettings.json: invalid JSON at byte"), std::string::npos) << message;
     EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+  }
+}
+
+// Beyond the double range: nlohmann refuses it with out_of_range rather than a
+// parse error, which used to escape as an exception that was not a SettingsError.
+TEST(SettingsLoaderTest, NumberBeyondTheDoubleRangeNamesTheSourceAndTheNumber) {
+  for (const char* text : {R"({"startMoney": 1e400})", R"({"cof": [-1e400, 1, 1, 0, 0, 0]})"}) {
+    try {
+      LoadGameSettings(text, "GameSettings.json");
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const SettingsError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("GameSettings.json: invalid JSON"), std::string::npos) << message;
+      EXPECT_NE(message.find("number overflow parsing '"), std::string::npos) << message;
+    }
+  }
+}
+
+// The asset in a scratch assets folder; what stands at its path is up to each test.
+class SettingsAssetFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resources::SetRoot(dir_.path()); }
+  void TearDown() override { resources::SetRoot({}); }
+  std::filesystem::path AssetPath() const { return dir_.File("GameSettings.json"); }
+
+  // what() of the SettingsError LoadGameSettingsAsset throws.
+  std::string Failure() {
+    try {
+      LoadGameSettingsAsset();
+    } catch (const SettingsError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "accepted";
+    return {};
+  }
+
+ private:
+  testing::TempDir dir_{"redline-assets"};
+};
+
+TEST_F(SettingsAssetFileTest, ADirectoryOrFifoInPlaceOfTheAssetNamesThePathAndWhatItIs) {
+  std::filesystem::create_directory(AssetPath());
+  std::string message = Failure();
+  EXPECT_NE(message.find(AssetPath().string() + ": is a directory"), std::string::npos) << message;
+
+  std::filesystem::remove(AssetPath());
+  ASSERT_EQ(mkfifo(AssetPath().c_str(), 0600), 0);
+  message = Failure();  // must not wait for a writer
+  EXPECT_NE(message.find(AssetPath().string() + ": is a FIFO"), std::string::npos) << message;
+}
+
+TEST_F(SettingsAssetFileTest, ErrorsInTheTextNameTheFilesFullPath) {
+  struct Case {
+    const char* text;
+    const char* cause;
+  };
+  for (const Case& c : {Case{"{\"startMoney\": 1e400}", "number overflow"},
+                        Case{"{\"startMoney\": }", "invalid JSON at byte"},
+                        Case{"{\"startMoney\": \"lots\"}", "startMoney must be an integer"},
+                        Case{"{\"winsToOpen\": 99999999999}", "winsToOpen is 99999999999, outside"}}) {
+    std::ofstream(AssetPath()) << c.text;
+    const std::string message = Failure();
+    EXPECT_EQ(message.rfind(AssetPath().string() + ": ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.cause), std::string::npos) << message;
   }
 }
 

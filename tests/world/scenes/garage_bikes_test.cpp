@@ -57,6 +57,7 @@ class GarageBikes : public ::testing::Test {
 // The dyno shows the saved bike, rusty except for its saved fitted parts;
 // fitting the front wheel dresses both wheels, as the tuning screen sells them.
 TEST_F(GarageBikes, TheSavedBikeStandsOnTheDynoWithItsFittedParts) {
+  save.store().SetInt("LEVEL", 2);  // bike 2 unlocked
   GlobalManager::SetCurrentBike(2);
   Tunings fitted{};
   fitted[static_cast<int>(PartType::FrontWheel)] = true;
