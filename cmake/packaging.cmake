@@ -23,7 +23,7 @@ if(REDLINE_DPKG_SHLIBDEPS AND REDLINE_FILE_COMMAND)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libepoxy0, libsqlite3-0, libssl3, libfmt9")
+    "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libepoxy0, libsqlite3-0, libssl3, libfmt9, libstb0")
 endif()
 
 include(CPack)
