@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Redline builds with, when any is missing.
+# --packaging adds what `cpack -G DEB` needs to find the package's
+# dependencies (dpkg-shlibdeps, file).
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+[ "${1:-}" = "--packaging" ] && packages+=(dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -22,12 +22,22 @@ std::filesystem::path ExecutableDir() {
 
 }  // namespace
 
+std::filesystem::path ResolveRoot(const RootCandidates& candidates) {
+  if (!candidates.fromEnvironment.empty()) return candidates.fromEnvironment;
+  if (!candidates.executableDir.empty()) {
+    std::error_code ec;
+    for (const char* relative : {"assets", REDLINE_INSTALLED_ASSETS_FROM_BIN}) {
+      auto folder = (candidates.executableDir / relative).lexically_normal();
+      if (std::filesystem::is_directory(folder, ec)) return folder;
+    }
+  }
+  return candidates.sourceTree;
+}
+
 std::filesystem::path Root() {
   if (!OverrideRoot().empty()) return OverrideRoot();
-  if (const char* env = std::getenv("REDLINE_ASSETS"); env && *env) return env;
-  std::error_code ec;
-  if (auto beside = ExecutableDir() / "assets"; std::filesystem::is_directory(beside, ec)) return beside;
-  return REDLINE_ASSETS_DIR;
+  const char* env = std::getenv("REDLINE_ASSETS");
+  return ResolveRoot({env ? env : "", ExecutableDir(), REDLINE_ASSETS_DIR});
 }
 
 void SetRoot(std::filesystem::path root) {

@@ -8,8 +8,19 @@
 
 namespace redline::resources {
 
-// The assets folder: $REDLINE_ASSETS if set, else the one next to the
-// executable (installed layout), else the source tree's.
+// Where an assets folder may be, for ResolveRoot.
+struct RootCandidates {
+  std::filesystem::path fromEnvironment;  // $REDLINE_ASSETS; empty when unset
+  std::filesystem::path executableDir;    // the running executable's folder
+  std::filesystem::path sourceTree;       // the source tree's, compiled in
+};
+
+// The first of: the environment's folder; "assets" beside the executable;
+// the installed layout's folder relative to the executable
+// (<prefix>/bin/redline -> <prefix>/share/redline/assets); the source tree's.
+std::filesystem::path ResolveRoot(const RootCandidates& candidates);
+
+// The assets folder: SetRoot's if given, else ResolveRoot for this process.
 std::filesystem::path Root();
 void SetRoot(std::filesystem::path root);  // tests and tools
 

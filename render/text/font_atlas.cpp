@@ -8,9 +8,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/resources.h"
 #include "render/gl/render_error.h"
 #include "render/text/utf8.h"
-#include "redline/source_paths.h"
 
 namespace redline::render {
 namespace {
@@ -63,7 +63,7 @@ bool TableDirectoryFits(const std::vector<unsigned char>& data, int fontStart) {
 }  // namespace
 
 std::filesystem::path FontAtlas::DefaultFontPath() {
-  return std::filesystem::path(REDLINE_ASSETS_DIR) / "fonts" / "DejaVuSans-Bold.ttf";
+  return resources::PathOf("fonts/DejaVuSans-Bold.ttf");
 }
 
 FontAtlas FontAtlas::Load(const std::filesystem::path& file, int bakePixelHeight) {

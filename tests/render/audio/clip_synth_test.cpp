@@ -30,21 +30,23 @@ TEST(ClipSynth, EveryNamedClipIsAudibleBoundedAndClickFreeAtItsEdges) {
 
 TEST(ClipSynth, LengthComesFromTheClipOrTheNamesDefault) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float coinDefault = ClipSynth::DefaultSeconds("coin");
+  // Plain names in the table: an array of AudioClips built from calls that
+  // may throw trips g++'s -Wmaybe-uninitialized at -O3.
   const struct {
-    AudioClip clip;
+    const char* name;
+    float length;
     float seconds;
   } cases[] = {
-      {{"tuning_part", 0.6f}, 0.6f},
-      {{"coin", 1.5f}, 1.5f},
-      {{"coin", 0.0f}, ClipSynth::DefaultSeconds("coin")},
-      {{"coin", -2.0f}, ClipSynth::DefaultSeconds("coin")},
-      {{"coin", nan}, ClipSynth::DefaultSeconds("coin")},
-      {{"whoosh", 1e9f}, ClipSynth::kMaxSeconds},
+      {"tuning_part", 0.6f, 0.6f},   {"coin", 1.5f, 1.5f},
+      {"coin", 0.0f, coinDefault},   {"coin", -2.0f, coinDefault},
+      {"coin", nan, coinDefault},    {"whoosh", 1e9f, ClipSynth::kMaxSeconds},
   };
   ClipSynth clips(kRate);
   for (const auto& test : cases)
-    EXPECT_EQ(clips.Get(test.clip).samples.size(), std::size_t(std::lround(test.seconds * kRate)))
-        << test.clip.name << " " << test.clip.length;
+    EXPECT_EQ(clips.Get(AudioClip{test.name, test.length}).samples.size(),
+              std::size_t(std::lround(test.seconds * kRate)))
+        << test.name << " " << test.length;
 }
 
 TEST(ClipSynth, RendersEachClipOnce) {

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a configured and built folder, unpacks it into
+# a scratch root and runs the unpacked game from another folder with the
+# source tree's assets moved out of reach, headless and (with a display or
+# Xvfb) in a window that must draw and save a picture.
+# Usage: scripts/check-package.sh [BUILD_DIR]   (default: build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+build=${1:-build/release}
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+rm -f "$build"/redline_*.deb
+(cd "$build" && cpack -G DEB >/dev/null) || fail "cpack -G DEB failed in $build"
+debs=("$build"/redline_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack made no redline_*.deb in $build"
+deb=${debs[0]}
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ "$(dpkg-deb -f "$deb" Package)" = redline ] || fail "$deb is not named redline"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb has version $(dpkg-deb -f "$deb" Version), not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 libsdl2-2.0-0 libepoxy0 libsqlite3-0 libssl3 libfmt; do
+  [[ $depends == *"$library"* ]] || fail "$deb does not depend on $library (Depends: $depends)"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/redline-package-XXXXXX")
+hidden=$source_dir/assets.out-of-reach
+restore() {
+  [ -d "$hidden" ] && mv "$hidden" "$source_dir/assets"
+  rm -rf "$work"
+}
+trap restore EXIT
+dpkg -x "$deb" "$work/root"
+game=$work/root/usr/bin/redline
+[ -x "$game" ] && [ -x "$work/root/usr/bin/redline-keylist" ] || fail "$deb lacks /usr/bin/redline or /usr/bin/redline-keylist"
+
+mv "$source_dir/assets" "$hidden"
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+unset REDLINE_ASSETS
+"$game" --headless --frames 30 --data-dir "$work/data" || fail "the packaged game exited with $? headless"
+if [ -n "${DISPLAY:-}" ] || command -v xvfb-run >/dev/null 2>&1; then
+  "$source_dir/scripts/with-display.sh" "$game" --frames 30 --data-dir "$work/data" --screenshot "$work/shot.png" ||
+    fail "the packaged game exited with $? in a window"
+  [ -s "$work/shot.png" ] || fail "the packaged game saved no picture in a window (did it open one?)"
+fi
+echo "check-package: $(basename "$deb") runs from $work/root (Depends: $depends)"

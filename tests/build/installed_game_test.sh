@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch prefix and runs the installed game from
+# another folder: it must start on the installed assets, not the source tree's.
+# Usage: installed_game_test.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1
+build=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/redline-install-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
+assets=$work/prefix/share/redline/assets
+for file in bin/redline bin/redline-keylist share/redline/assets/GameSettings.json \
+  share/redline/assets/fonts/DejaVuSans-Bold.ttf share/redline/assets/Resources/CorvoGames/SdkKeySettings.json; do
+  [ -f "$work/prefix/$file" ] || fail "the install has no $file"
+done
+
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+unset REDLINE_ASSETS
+"$work/prefix/bin/redline" --headless --frames 30 --data-dir "$work/data" || fail "the installed game exited with $?"
+"$work/prefix/bin/redline-keylist" check "$assets/Resources/CorvoGames/SdkKeySettings.json" >/dev/null ||
+  fail "the installed redline-keylist cannot read the installed key list"
+
+# Without the installed copy the game stops and names it (the source tree
+# still has one): the installed copy is the one read.
+rm "$assets/GameSettings.json"
+status=0
+"$work/prefix/bin/redline" --headless --frames 1 --data-dir "$work/data" 2>"$work/errors" || status=$?
+[ "$status" -eq 3 ] || fail "without the installed GameSettings.json the game gave status $status, not 3"
+grep -qF "$assets/GameSettings.json" "$work/errors" || fail "the error does not name $assets/GameSettings.json: $(cat "$work/errors")"
+echo "installed game runs from $work/prefix on its own assets"
