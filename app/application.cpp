@@ -21,6 +21,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/event_system.h"
+#include "game/fx/fx_burst.h"
 #include "game/scenes/loader_scene.h"
 #include "game/world/game_settings_loader.h"
 #include "render/gl/render_error.h"
@@ -148,7 +149,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
     window->onFrameTime = [&frameTimes](double ms) { frameTimes << ms << '\n'; };
   }
 
-  Engine engine(EngineConfig{window == nullptr, ResolveSeed(options, ClockSeed())});
+  Engine engine(EngineConfig{window == nullptr, ResolveSeed(options, ClockSeed()), kCoinBurstReservation});
   // Only a player's own session in the window runs on the real calendar;
   // everything measured or scripted repeats exactly.
   const bool realTime = window && !script && !options.frames;

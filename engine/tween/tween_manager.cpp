@@ -194,6 +194,15 @@ void TweenManager::KillAll() {
   Compact();
 }
 
+void TweenManager::Reserve(std::size_t count) {
+  if (nodes_.capacity() >= count) return;
+  // Growing with empty entries and dropping them again writes to every
+  // page, so none is faulted in during the burst that fills them.
+  const std::size_t live = nodes_.size();
+  nodes_.resize(count);
+  nodes_.resize(live);
+}
+
 int TweenManager::ActiveCount() const {
   return static_cast<int>(std::count_if(
       nodes_.begin(), nodes_.end(), [](const auto& node) { return !node->IsKilled() && !node->IsNested(); }));

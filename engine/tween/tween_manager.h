@@ -71,6 +71,8 @@ class TweenManager {
   void KillAll();
   // Top-level tweens and sequences that are alive.
   int ActiveCount() const;
+  // Room for `count` top-level tweens, with its memory already written to.
+  void Reserve(std::size_t count);
 
  private:
   friend class detail::SequenceNode;

@@ -189,6 +189,34 @@ TEST(SceneTweens, ASequenceOfShortcutsDiesQuietlyWithItsObject) {
   EXPECT_EQ(engine.tweens().ActiveCount(), 0);
 }
 
+// The reservation only sets room aside: a scene loaded with one destroys
+// its objects on time, frees them at the end of their frame, and does so
+// again after the next load and on the second round of the same lists.
+TEST(FrameLoop, AReservedSceneDestroysOnTimeRoundAfterRound) {
+  Engine engine(EngineConfig{true, 1, BurstReservation{64 * 1024, 8, 8, 8}});
+  for (const char* scene : {"first", "second"}) {
+    engine.LoadScene(scene, [](Scene&) {});
+    for (int round = 0; round < 2; ++round) {
+      std::vector<std::weak_ptr<GameObject>> early, late;
+      for (int i = 0; i < 20; ++i) {  // more than reserved: the lists still grow
+        GameObject& object = engine.scene().CreateObject("o");
+        DOScale(object.transform(), Vector3(2.0f), 1.0f);
+        const bool isEarly = i % 2 == 0;
+        (isEarly ? early : late).push_back(object.weak_from_this());
+        engine.scene().Destroy(object, isEarly ? 0.05f : 0.2f);
+      }
+      EXPECT_EQ(engine.tweens().ActiveCount(), 20);
+      for (int i = 0; i < 4; ++i) engine.Frame(1.0f / 60);
+      for (const auto& object : early) EXPECT_TRUE(object.expired()) << scene << " round " << round;
+      for (const auto& object : late) EXPECT_FALSE(object.expired()) << scene << " round " << round;
+      for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
+      for (const auto& object : late) EXPECT_TRUE(object.expired()) << scene << " round " << round;
+      EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+      EXPECT_TRUE(engine.scene().roots().empty());
+    }
+  }
+}
+
 TEST(SceneTweens, KillAndCompleteByTransform) {
   Engine engine;
   engine.LoadScene("s", [](Scene&) {});
