@@ -32,6 +32,10 @@ void EcsFilterBase::Populate() {
 
 void EcsFilterBase::Unlock() {
   if (--lockCount_ > 0) return;
+  // Marks off first: reconciling moves entries, and with them their sparse values.
+  for (const std::uint32_t entityIndex : pending_) {
+    if (entityIndex < sparse_.size()) sparse_[entityIndex] &= ~kTouched;
+  }
   // Reconciling is idempotent, so repeated indices and add-then-remove sequences need no special care.
   for (const std::uint32_t entityIndex : pending_) Reconcile(entityIndex);
   pending_.clear();
