@@ -64,11 +64,17 @@ class EcsFilterBase {
   // the slow path for the rest of the iteration.
   void NoteChange(std::uint32_t entityIndex) {
     pending_.push_back(entityIndex);
-    if (Contains(entityIndex)) sparse_[entityIndex] |= kTouched;
+    // Marked once: an entity touched again (add, then remove, ...) is looked at once.
+    if (!Contains(entityIndex) || (sparse_[entityIndex] & kTouched) != 0) return;
+    sparse_[entityIndex] |= kTouched;
+    // And by position, which a sweep reads in order with no lookup by entity.
+    if (touchedAt_.size() < dense_.size()) touchedAt_.resize(dense_.size(), 0);
+    touchedAt_[(sparse_[entityIndex] & ~kTouched) - 1] = 1;
+    anyTouched_ = true;
   }
   // Whether entry i may have changed since the iteration started.
   bool IsTouched(std::size_t i) const {
-    return !pending_.empty() && (sparse_[dense_[i].index] & kTouched) != 0;
+    return anyTouched_ && touchedAt_[i] != 0;
   }
   void AppendEntity(EcsEntity entity) {
     if (entity.index >= sparse_.size()) sparse_.resize(entity.index + 1, 0);
@@ -89,9 +95,13 @@ class EcsFilterBase {
   const EcsEntityTable& entities_;
   std::vector<EcsEntity> dense_;
   // entity index -> position in dense_ + 1; 0 means absent. While locked, kTouched
-  // may be set on top (never while entries move: they move only unlocked).
+  // is set on top for a touched entry (entries move only unlocked, so
+  // positions hold meanwhile).
   std::vector<std::uint32_t> sparse_;
   static constexpr std::uint32_t kTouched = 0x8000'0000u;
+  // By position in dense_, a byte each: the entries touched while locked.
+  std::vector<std::uint8_t> touchedAt_;
+  bool anyTouched_ = false;
   // Entity indices whose membership may have changed while locked.
   std::vector<std::uint32_t> pending_;
 
