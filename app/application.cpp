@@ -28,6 +28,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/event_system.h"
+#include "game/fx/fx_burst.h"
 #include "game/scenes/bike_design_loader.h"
 #include "game/scenes/loader_scene.h"
 #include "game/world/game_settings_loader.h"
@@ -205,8 +206,8 @@ void OpenWindow(Session& session, const Options& options, std::ostream& errors) 
 }
 
 void BuildEngine(Session& session, const Options& options) {
-  Engine& engine =
-      session.engine.emplace(EngineConfig{session.window == nullptr, ResolveSeed(options, ClockSeed())});
+  Engine& engine = session.engine.emplace(
+      EngineConfig{session.window == nullptr, ResolveSeed(options, ClockSeed()), kCoinBurstReservation});
   if (!session.realTime) session.toolkitClock.emplace(engine);
   toolkit::local::LocalServices& outside = *session.outside;
   engine.serviceUpdates.push_back([&outside] { outside.Update(); });

@@ -1,8 +1,35 @@
 // ECS hot paths: a short-lived request entity (the game's event pattern) and
 // a filter sweep that reads and writes components.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <new>
 
 #include "engine/ecs/ecs.h"
+
+// Counts the heap this process holds (by malloc_usable_size, so allocator
+// rounding counts too), for the heap-per-entity figure.
+namespace {
+std::size_t heapBytes = 0;
+}  // namespace
+
+// The replacements pair malloc with free themselves; GCC cannot tell.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t bytes) {
+  void* block = std::malloc(bytes == 0 ? 1 : bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  heapBytes += malloc_usable_size(block);
+  return block;
+}
+void operator delete(void* block) noexcept {
+  if (block == nullptr) return;
+  heapBytes -= malloc_usable_size(block);
+  std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+  operator delete(block);
+}
 
 namespace {
 
@@ -75,5 +102,74 @@ void BM_FilterSweepFilterGet(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FilterSweepFilterGet)->Arg(10000);
+
+}  // namespace
+
+namespace {
+
+// The same sweep when its first entry loses a filtered component and gets it
+// back: a membership change during the iteration, after which the rest of the
+// sweep should still run as fast as a plain one.
+void BM_FilterSweepAfterAChange(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  EcsWorld world;
+  FillWorld(world, count);
+  auto& filter = world.Filter<BenchPosition, BenchVelocity>();
+  for (auto _ : state) {
+    bool first = true;
+    for (auto entry : filter) {
+      if (first) {
+        first = false;
+        world.Del<BenchVelocity>(entry);
+        world.Get<BenchVelocity>(entry).x = 1.0f;
+        continue;
+      }
+      entry.Get<BenchPosition>().x += entry.Get<BenchVelocity>().x;
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FilterSweepAfterAChange)->Arg(10000);
+
+}  // namespace
+
+namespace {
+
+// Each entity of a sweep gets a component and loses it again, as systems do
+// with short-lived markers; another filter listens on the marker.
+void BM_AddAndRemoveDuringSweep(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  EcsWorld world;
+  FillWorld(world, count);
+  auto& filter = world.Filter<BenchPosition, BenchVelocity>();
+  world.Filter<BenchEvent>();
+  for (auto _ : state) {
+    for (auto entry : filter) {
+      world.Get<BenchEvent>(entry).count = 1;
+      world.Del<BenchEvent>(entry);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_AddAndRemoveDuringSweep)->Arg(10000);
+
+// Heap held per entity with two components and one filter over them.
+void BM_HeapPerEntity(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  double perEntity = 0.0;
+  for (auto _ : state) {
+    const std::size_t before = heapBytes;
+    {
+      EcsWorld world;
+      FillWorld(world, count);
+      world.Filter<BenchPosition, BenchVelocity>();
+      perEntity = double(heapBytes - before) / count;
+    }
+  }
+  state.counters["heap_bytes_per_entity"] = perEntity;
+}
+BENCHMARK(BM_HeapPerEntity)->Arg(10000)->Arg(100000)->Iterations(1);
 
 }  // namespace

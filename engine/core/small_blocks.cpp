@@ -1,5 +1,7 @@
 #include "engine/core/small_blocks.h"
 
+#include <cstring>
+
 namespace redline {
 namespace {
 
@@ -27,6 +29,9 @@ constexpr std::size_t kSlabBytes = 32 * 1024;
 // never free their slabs: blocks freed late still land somewhere valid).
 // One pool per size for arrays; the pools per type live in the header.
 thread_local Pool sized[kClasses]{};
+// Slabs taken ahead by ReserveSmallBlocks, each linked through its first bytes.
+thread_local FreeBlock* spareSlabs = nullptr;
+thread_local std::size_t slabBytesTaken = 0;
 
 std::size_t RoundedSize(std::size_t bytes) {
   return (bytes + kGranule - 1) / kGranule * kGranule;
@@ -40,7 +45,13 @@ void* CutFromSlab(Pool& pool, std::size_t bytes) {
   const std::size_t size = RoundedSize(bytes);
   if (pool.slabLeft < size) {
     // The rest of the old slab is too small for this block; it goes unused.
-    pool.slab = static_cast<std::byte*>(::operator new(kSlabBytes));
+    if (spareSlabs) {
+      pool.slab = reinterpret_cast<std::byte*>(spareSlabs);
+      spareSlabs = spareSlabs->next;
+    } else {
+      pool.slab = static_cast<std::byte*>(::operator new(kSlabBytes));
+      slabBytesTaken += kSlabBytes;
+    }
     pool.slabLeft = kSlabBytes;
   }
   void* block = pool.slab;
@@ -78,6 +89,21 @@ void small_blocks::Give(Pool& pool, void* block, std::size_t bytes) noexcept {
     return;
   }
   Push(pool.free, block);
+}
+
+void ReserveSmallBlocks(std::size_t bytes) {
+  if (!kPooled) return;
+  while (slabBytesTaken < bytes) {
+    void* slab = ::operator new(kSlabBytes);
+    // Written now, so its pages are faulted in here and not during a burst.
+    std::memset(slab, 0, kSlabBytes);
+    slabBytesTaken += kSlabBytes;
+    Push(spareSlabs, slab);
+  }
+}
+
+std::size_t SmallBlockBytesTaken() noexcept {
+  return slabBytesTaken;
 }
 
 void* AllocateSmallBlock(std::size_t bytes) {

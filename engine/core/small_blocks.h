@@ -19,6 +19,14 @@ namespace redline {
 void* AllocateSmallBlock(std::size_t bytes);
 void DeallocateSmallBlock(void* block, std::size_t bytes) noexcept;
 
+// Makes sure this thread's lists have taken at least `bytes` from the system
+// in all (slabs in use count too, so calling it again at every scene load
+// adds nothing) and have written to it, so the first burst that fits faults
+// in no fresh pages. Does nothing in sanitizer builds.
+void ReserveSmallBlocks(std::size_t bytes);
+// What this thread's lists have taken from the system so far, in bytes.
+std::size_t SmallBlockBytesTaken() noexcept;
+
 namespace small_blocks {
 
 struct FreeBlock {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace redline {
@@ -32,6 +33,12 @@ void EcsFilterBase::Populate() {
 
 void EcsFilterBase::Unlock() {
   if (--lockCount_ > 0) return;
+  // Marks off first: reconciling moves entries, and with them their sparse values.
+  for (const std::uint32_t entityIndex : pending_) {
+    if (entityIndex < sparse_.size()) sparse_[entityIndex] &= ~kTouched;
+  }
+  if (anyTouched_) std::fill(touchedAt_.begin(), touchedAt_.end(), std::uint8_t{0});
+  anyTouched_ = false;
   // Reconciling is idempotent, so repeated indices and add-then-remove sequences need no special care.
   for (const std::uint32_t entityIndex : pending_) Reconcile(entityIndex);
   pending_.clear();

@@ -57,7 +57,24 @@ class EcsFilterBase {
   }
   bool IsLocked() const { return lockCount_ > 0; }
   bool Contains(std::uint32_t entityIndex) const {
-    return entityIndex < sparse_.size() && sparse_[entityIndex] != 0;
+    return entityIndex < sparse_.size() && (sparse_[entityIndex] & ~kTouched) != 0;
+  }
+  // While locked: records that the membership of this entity index may have
+  // changed, and marks its entry (if it has one) so that only that entry takes
+  // the slow path for the rest of the iteration.
+  void NoteChange(std::uint32_t entityIndex) {
+    pending_.push_back(entityIndex);
+    // Marked once: an entity touched again (add, then remove, ...) is looked at once.
+    if (!Contains(entityIndex) || (sparse_[entityIndex] & kTouched) != 0) return;
+    sparse_[entityIndex] |= kTouched;
+    // And by position, which a sweep reads in order with no lookup by entity.
+    if (touchedAt_.size() < dense_.size()) touchedAt_.resize(dense_.size(), 0);
+    touchedAt_[(sparse_[entityIndex] & ~kTouched) - 1] = 1;
+    anyTouched_ = true;
+  }
+  // Whether entry i may have changed since the iteration started.
+  bool IsTouched(std::size_t i) const {
+    return anyTouched_ && touchedAt_[i] != 0;
   }
   void AppendEntity(EcsEntity entity) {
     if (entity.index >= sparse_.size()) sparse_.resize(entity.index + 1, 0);
@@ -77,7 +94,14 @@ class EcsFilterBase {
 
   const EcsEntityTable& entities_;
   std::vector<EcsEntity> dense_;
-  std::vector<std::uint32_t> sparse_;  // entity index -> position in dense_ + 1; 0 means absent
+  // entity index -> position in dense_ + 1; 0 means absent. While locked, kTouched
+  // is set on top for a touched entry (entries move only unlocked, so
+  // positions hold meanwhile).
+  std::vector<std::uint32_t> sparse_;
+  static constexpr std::uint32_t kTouched = 0x8000'0000u;
+  // By position in dense_, a byte each: the entries touched while locked.
+  std::vector<std::uint8_t> touchedAt_;
+  bool anyTouched_ = false;
   // Entity indices whose membership may have changed while locked.
   std::vector<std::uint32_t> pending_;
 
@@ -93,8 +117,9 @@ class EcsFilterBase {
   // Brings the entry of one entity index in line with the world.
   void Reconcile(std::uint32_t entityIndex);
   bool IsVisitable(std::size_t i) const {
-    // Nothing changed since the iteration started, so every entry is still current.
-    if (pending_.empty()) return true;
+    // Nothing changed for this entry since the iteration started, so it is still current.
+    if (!IsTouched(i)) [[likely]]
+      return true;
     const EcsEntity entity = dense_[i];
     return entities_.IsAlive(entity) && Matches(entity.index);
   }
@@ -204,11 +229,12 @@ class EcsFilter final : public EcsFilterBase {
   T& Get(std::size_t i) {
     static_assert(ecs_detail::kIsOneOf<T, Inc...>,
                   "EcsFilter::Get<T>: T is not one of the filter's components");
-    CheckUsable(i);
-    if (pending_.empty()) [[likely]]
+    // An untouched entry is usable and its cached address current.
+    if (i < dense_.size() && !IsTouched(i)) [[likely]]
       return *std::get<T*>(components_[i]);
-    // Something changed during this iteration: a component may have been removed and added back
+    // This entry changed during the iteration: a component may have been removed and added back
     // in another slot, so ask the pool (a usable entry carries all of Inc).
+    CheckUsable(i);
     return std::get<EcsPool<T>*>(pools_)->At(dense_[i].index);
   }
 
@@ -226,14 +252,14 @@ class EcsFilter final : public EcsFilterBase {
 
   void OnComponentAdded(std::uint32_t entityIndex) override {
     if (IsLocked()) {
-      pending_.push_back(entityIndex);
+      NoteChange(entityIndex);
     } else if (!Contains(entityIndex) && Matches(entityIndex)) {
       AddEntry(entities_.HandleAt(entityIndex));
     }
   }
   void OnComponentRemoved(std::uint32_t entityIndex) override {
     if (IsLocked()) {
-      pending_.push_back(entityIndex);
+      NoteChange(entityIndex);
     } else if (Contains(entityIndex)) {
       RemoveEntry(entityIndex);
     }

@@ -3,11 +3,13 @@
 // paged storage. Pages never move, so a component's address is stable until
 // that component itself is removed; adding or removing other components (of
 // any type) never invalidates a reference obtained earlier. Freed slots are
-// reused, so short-lived event components cost no allocation once warm.
+// reused, so short-lived event components cost no allocation once warm, and
+// the list of them lives in the freed slots themselves.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -43,8 +45,8 @@ class EcsPool final : public IEcsPool {
   explicit EcsPool(std::uint32_t typeId) : IEcsPool(typeId) {}
 
   ~EcsPool() override {
-    for (std::uint32_t slot = 0; slot < owners_.size(); ++slot) {
-      if (owners_[slot] != kFreeSlot) std::destroy_at(SlotAddress(slot));
+    for (const std::uint32_t slot : sparse_) {
+      if (slot != 0) std::destroy_at(SlotAddress(slot - 1));
     }
   }
 
@@ -58,12 +60,18 @@ class EcsPool final : public IEcsPool {
   // Adds a value-initialised T{}; the entity must not have one yet.
   T& Add(std::uint32_t entityIndex) {
     if (entityIndex >= sparse_.size()) sparse_.resize(entityIndex + 1, 0);
-    if (freeSlots_.empty()) GrowOneSlot();
-    const std::uint32_t slot = freeSlots_.back();
+    if (freeHead_ == kNoSlot) GrowOneSlot();
+    const std::uint32_t slot = freeHead_;
+    const std::uint32_t next = NextFree(slot);
     // Construct before touching the bookkeeping, so a throwing T{} leaves the pool unchanged.
-    T* component = ::new (RawAddress(slot)) T{};
-    freeSlots_.pop_back();
-    owners_[slot] = entityIndex;
+    T* component;
+    try {
+      component = ::new (RawAddress(slot)) T{};
+    } catch (...) {
+      SetNextFree(slot, next);
+      throw;
+    }
+    freeHead_ = next;
     sparse_[entityIndex] = slot + 1;
     ++size_;
     return *component;
@@ -72,39 +80,49 @@ class EcsPool final : public IEcsPool {
   void Remove(std::uint32_t entityIndex) override {
     const std::uint32_t slot = sparse_[entityIndex] - 1;
     sparse_[entityIndex] = 0;
-    owners_[slot] = kFreeSlot;
     --size_;
-    freeSlots_.push_back(slot);  // never reallocates: capacity is reserved in GrowOneSlot
     std::destroy_at(SlotAddress(slot));
+    SetNextFree(slot, freeHead_);  // reused last-in first-out
+    freeHead_ = slot;
   }
 
   std::size_t Size() const override { return size_; }
 
  private:
-  static constexpr std::uint32_t kFreeSlot = UINT32_MAX;
-  // About 16 KiB a page, a power of two so slot arithmetic is shifts and masks.
-  static constexpr std::size_t kSlotsPerPage = std::bit_floor(std::max<std::size_t>(1, 16384 / sizeof(T)));
+  static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
-  struct alignas(T) Slot {
-    std::byte bytes[sizeof(T)];
+  // A free slot holds the index of the next free one in its own bytes, so
+  // the free list costs no memory of its own; hence at least four bytes.
+  struct alignas(std::max(alignof(T), alignof(std::uint32_t))) Slot {
+    std::byte bytes[std::max(sizeof(T), sizeof(std::uint32_t))];
   };
+  // About 16 KiB a page, a power of two so slot arithmetic is shifts and masks.
+  static constexpr std::size_t kSlotsPerPage =
+      std::bit_floor(std::max<std::size_t>(1, 16384 / sizeof(Slot)));
 
   void* RawAddress(std::uint32_t slot) const { return &pages_[slot / kSlotsPerPage][slot % kSlotsPerPage]; }
 
   // Only for slots that hold a live component.
   T* SlotAddress(std::uint32_t slot) const { return std::launder(static_cast<T*>(RawAddress(slot))); }
 
+  std::uint32_t NextFree(std::uint32_t slot) const {
+    std::uint32_t next;
+    std::memcpy(&next, RawAddress(slot), sizeof next);
+    return next;
+  }
+  void SetNextFree(std::uint32_t slot, std::uint32_t next) { std::memcpy(RawAddress(slot), &next, sizeof next); }
+
   void GrowOneSlot() {
-    const std::size_t slot = owners_.size();
+    const std::uint32_t slot = slotCount_;
     if (slot % kSlotsPerPage == 0) pages_.emplace_back(new Slot[kSlotsPerPage]);
-    owners_.push_back(kFreeSlot);
-    freeSlots_.reserve(owners_.capacity());
-    freeSlots_.push_back(static_cast<std::uint32_t>(slot));
+    ++slotCount_;
+    SetNextFree(slot, freeHead_);
+    freeHead_ = slot;
   }
 
   std::vector<std::unique_ptr<Slot[]>> pages_;
-  std::vector<std::uint32_t> owners_;     // slot -> entity index, or kFreeSlot
-  std::vector<std::uint32_t> freeSlots_;  // reused last-in first-out
+  std::uint32_t slotCount_ = 0;
+  std::uint32_t freeHead_ = kNoSlot;  // first of the free slots, linked through their bytes
   std::size_t size_ = 0;
 };
 

@@ -58,9 +58,7 @@ void EcsWorld::AdoptFilter(std::uint32_t filterId, std::unique_ptr<EcsFilterBase
 void EcsWorld::RemoveComponent(IEcsPool& pool, std::uint32_t entityIndex) {
   pool.Remove(entityIndex);
   entities_.RemoveComponent(entityIndex);
-  const std::uint32_t typeId = pool.TypeId();
-  if (typeId >= filtersByType_.size()) return;
-  for (EcsFilterBase* filter : filtersByType_[typeId]) filter->OnComponentRemoved(entityIndex);
+  NotifyRemoved(pool.TypeId(), entityIndex);
 }
 
 }  // namespace redline

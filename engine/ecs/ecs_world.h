@@ -113,8 +113,19 @@ class EcsWorld {
     if (typeId >= filtersByType_.size()) return;
     for (EcsFilterBase* filter : filtersByType_[typeId]) filter->OnComponentAdded(entityIndex);
   }
+  void NotifyRemoved(std::uint32_t typeId, std::uint32_t entityIndex) {
+    if (typeId >= filtersByType_.size()) return;
+    for (EcsFilterBase* filter : filtersByType_[typeId]) filter->OnComponentRemoved(entityIndex);
+  }
   // Removes one component of a live entity and tells the filters; does not recycle the entity.
   void RemoveComponent(IEcsPool& pool, std::uint32_t entityIndex);
+  // The same for a pool of known type (no virtual call).
+  template <class T>
+  void RemoveComponent(EcsPool<T>& pool, std::uint32_t entityIndex) {
+    pool.Remove(entityIndex);
+    entities_.RemoveComponent(entityIndex);
+    NotifyRemoved(pool.TypeId(), entityIndex);
+  }
 
   EcsEntityTable entities_;
   std::vector<std::unique_ptr<IEcsPool>> pools_;            // by component type id; null where unused

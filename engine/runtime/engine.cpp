@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/small_blocks.h"
+
 namespace redline {
 namespace {
 Engine* current = nullptr;
@@ -39,6 +41,10 @@ void Engine::SwitchScene() {
   scene_.reset();
   tweens_.KillAll();
   scene_ = std::make_unique<Scene>(pendingSceneName_);
+  ReserveSmallBlocks(config_.burst.smallBlockBytes);
+  tweens_.Reserve(config_.burst.tweens);
+  scene_->ReserveDestroys(config_.burst.destroys);
+  scene_->ReserveBehaviours(config_.burst.behaviours);
   if (build) build(*scene_);
   for (auto& added : sceneLoaded) added(*scene_);
 }

@@ -26,6 +26,7 @@
 #include "engine/core/random.h"
 #include "engine/core/routines.h"
 #include "engine/core/time.h"
+#include "engine/runtime/burst_reservation.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_manager.h"
 
@@ -34,6 +35,8 @@ namespace redline {
 struct EngineConfig {
   bool headless = true;
   std::uint64_t seed = 1;
+  // Applied to every scene as it loads (see burst_reservation.h).
+  BurstReservation burst{};
 };
 
 class Engine {

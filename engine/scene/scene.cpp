@@ -193,8 +193,33 @@ void Scene::RunLateUpdate() {
   });
 }
 
+namespace {
+
+// Grows to `count` with default entries and drops them again: the capacity
+// stays and every page of it has been written to.
+template <class Vector>
+void ReserveWritten(Vector& vector, std::size_t count) {
+  if (vector.capacity() >= count) return;
+  const std::size_t size = vector.size();
+  vector.resize(count);
+  vector.resize(size);
+}
+
+}  // namespace
+
+void Scene::ReserveDestroys(std::size_t count) {
+  ReserveWritten(pendingDestroys_, count);
+  ReserveWritten(dueDestroys_, count);
+  ReserveWritten(destroyedObjects_, count);
+  ReserveWritten(touchedLists_, count);
+}
+
+void Scene::ReserveBehaviours(std::size_t count) {
+  ReserveWritten(unstarted_, count);
+}
+
 void Scene::ProcessDestroys(float deltaTime) {
-  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy>& due = dueDestroys_;
   auto& pending = pendingDestroys_;
   // A small tolerance, so that a delay of 0.5 s ends after five 0.1 s frames
   // despite float rounding.
@@ -214,7 +239,7 @@ void Scene::ProcessDestroys(float deltaTime) {
   pending.resize(kept);
   // Objects leave their parents' lists together at the end (one pass per
   // list), but each tree is destroyed in request order.
-  std::vector<std::shared_ptr<GameObject>> destroyed;
+  std::vector<std::shared_ptr<GameObject>>& destroyed = destroyedObjects_;
   for (auto& entry : due) {
     const std::shared_ptr<void> target = entry.target.lock();
     if (!target) continue;
@@ -228,15 +253,18 @@ void Scene::ProcessDestroys(float deltaTime) {
     DestroyTree(*object);
     destroyed.push_back(std::move(object));
   }
-  std::vector<std::vector<std::shared_ptr<GameObject>>*> lists;
-  lists.reserve(destroyed.size());
+  due.clear();
+  std::vector<std::vector<std::shared_ptr<GameObject>>*>& lists = touchedLists_;
   for (const auto& object : destroyed) lists.push_back(&object->siblings());
   std::sort(lists.begin(), lists.end());
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
   for (auto* list : lists) DropDestroyed(*list);
+  lists.clear();
   // Forget behaviours that are gone (the unstarted ones go in RunStarts).
   for (BehaviourList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
     std::erase_if(*list, [](const std::weak_ptr<Behaviour>& b) { return b.expired(); });
+  // The destroyed objects are freed here, at the very end.
+  destroyed.clear();
 }
 
 }  // namespace redline

@@ -29,6 +29,11 @@ class Scene {
 
   void Destroy(GameObject& object, float delaySeconds = 0.0f);
   void Destroy(Component& component, float delaySeconds = 0.0f);
+  // Room for `count` deferred destroys pending and coming due at once, with
+  // its memory already written to.
+  void ReserveDestroys(std::size_t count);
+  // Room for `count` behaviours made in one frame, likewise.
+  void ReserveBehaviours(std::size_t count);
 
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
   // The first object with this name, depth first over the roots, or nullptr.
@@ -100,6 +105,10 @@ class Scene {
   BehaviourList updates_;
   BehaviourList lateUpdates_;
   std::vector<PendingDestroy> pendingDestroys_;
+  // ProcessDestroys' working lists, kept between frames for their capacity.
+  std::vector<PendingDestroy> dueDestroys_;
+  std::vector<std::shared_ptr<GameObject>> destroyedObjects_;
+  std::vector<std::vector<std::shared_ptr<GameObject>>*> touchedLists_;
   bool tearingDown_ = false;
 };
 

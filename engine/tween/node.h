@@ -8,15 +8,14 @@
 
 #include "engine/core/small_blocks.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/status.h"
 #include "engine/tween/tween_types.h"
 
-namespace redline::tween::detail {
+namespace redline::tween {
+class TweenManager;
+}
 
-// Outlives the node so handles can still answer IsActive/IsComplete.
-struct Status {
-  bool killed = false;
-  bool complete = false;
-};
+namespace redline::tween::detail {
 
 struct NodeConfig {
   Ease ease = Ease::OutQuad;
@@ -54,13 +53,16 @@ class Node : public std::enable_shared_from_this<Node> {
   Callbacks& callbacks();
 
   Kind GetKind() const { return kind_; }
-  const std::shared_ptr<Status>& GetStatus() const { return status_; }
+  const StatusRef& GetStatus() const { return status_; }
   bool IsKilled() const { return killed_; }
   bool IsStarted() const { return started_; }
   bool IsPaused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }
   bool IsNested() const { return parent_ != nullptr; }
   void SetParent(Node* parent) { parent_ = parent; }
+  // The manager whose list holds this node while it is top level.
+  TweenManager* Manager() const { return manager_; }
+  void SetManager(TweenManager* manager) { manager_ = manager; }
   bool LifetimeExpired() const { return config.hasLifetime && config.lifetime.expired(); }
 
   float LoopDuration() const { return loopDuration_; }
@@ -108,9 +110,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // trip to the shared status (which only the handles read).
   bool killed_ = false;
   bool complete_ = false;
-  std::shared_ptr<Status> status_ = std::allocate_shared<Status>(SmallBlockAllocator<Status>{});
+  StatusRef status_ = StatusRef::Make();
   std::unique_ptr<Callbacks> callbacks_;
   Node* parent_ = nullptr;
+  TweenManager* manager_ = nullptr;
   bool paused_ = false;
   bool started_ = false;
   bool delayDone_ = false;

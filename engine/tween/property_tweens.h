@@ -1,7 +1,13 @@
 #pragma once
-// Internal: nodes that drive one value through a getter and a setter. The
-// start value is read when the node first plays (after its delay, or when its
-// sequence reaches it), never at creation.
+// Internal: nodes that drive one value. A node is a curve (how the value
+// moves from its start) over an access (how the value is read and written):
+// a getter and setter pair, or a typed access for hot paths that cannot
+// afford two std::function calls per step. The start value is read when the
+// node first plays (after its delay, or when its sequence reaches it), never
+// at creation.
+//
+// An access is a small copyable type with `T Get() const` and
+// `void Set(const T&) const`.
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
@@ -13,18 +19,29 @@
 namespace redline::tween::detail {
 
 template <class T>
-class PropertyTween : public Node {
+struct FunctionAccess {
+  Getter<T> getter;
+  Setter<T> setter;
+  T Get() const { return getter(); }
+  void Set(const T& value) const { setter(value); }
+};
+
+// The node of one curve over one access. Curves provide `Capture(start,
+// relative)` and `ValueAt(eased, increments, loopDuration)`; a curve with a
+// `kDefaultEase` replaces the node's default ease.
+template <class Curve, class Access>
+class PropertyTween final : public Node {
  public:
-  PropertyTween(Getter<T> getter, Setter<T> setter, float duration)
-      : Node(Kind::Property, duration), getter_(std::move(getter)), setter_(std::move(setter)) {}
+  template <class... CurveArgs>
+  PropertyTween(Access access, float duration, CurveArgs&&... curveArgs)
+      : Node(Kind::Property, duration),
+        access_(std::move(access)),
+        curve_(std::forward<CurveArgs>(curveArgs)...) {
+    if constexpr (requires { Curve::kDefaultEase; }) config.ease = Curve::kDefaultEase;
+  }
 
- protected:
-  // Value at eased progress `eased` of the loop that follows `increments`
-  // completed incremental loops.
-  virtual T ValueAt(float eased, int increments) const = 0;
-  virtual void Capture(const T& start) = 0;
-
-  void Startup() override { Capture(getter_()); }
+ private:
+  void Startup() override { curve_.Capture(access_.Get(), config.relative); }
 
   void Render(int loop, float loopPos, bool) override {
     if (LifetimeExpired()) {
@@ -35,49 +52,43 @@ class PropertyTween : public Node {
     float progress = duration > 0.0f ? loopPos / duration : 1.0f;
     if (config.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1.0f - progress;
     const int increments = config.loopType == LoopType::Incremental ? loop : 0;
-    setter_(ValueAt(Evaluate(config.ease, progress), increments));
+    access_.Set(curve_.ValueAt(Evaluate(config.ease, progress), increments, duration));
   }
 
- private:
-  Getter<T> getter_;
-  Setter<T> setter_;
+  Access access_;
+  Curve curve_;
 };
 
 // float and vectors: straight interpolation; relative means end = start + by.
 template <class T>
-class LerpTween final : public PropertyTween<T> {
+class LerpCurve {
  public:
-  LerpTween(Getter<T> getter, Setter<T> setter, T endOrBy, float duration)
-      : PropertyTween<T>(std::move(getter), std::move(setter), duration), endOrBy_(endOrBy) {}
-
- private:
-  void Capture(const T& start) override {
+  explicit LerpCurve(T endOrBy) : endOrBy_(endOrBy) {}
+  void Capture(const T& start, bool relative) {
     start_ = start;
-    end_ = this->config.relative ? start + endOrBy_ : endOrBy_;
+    end_ = relative ? start + endOrBy_ : endOrBy_;
   }
-  T ValueAt(float eased, int increments) const override {
+  T ValueAt(float eased, int increments, float) const {
     const T offset = (end_ - start_) * static_cast<float>(increments);
     // a(1-e) + b*e is exact at both ends, unlike a + (b-a)e.
     return (start_ + offset) * (1.0f - eased) + (end_ + offset) * eased;
   }
 
+ private:
   T endOrBy_;
   T start_{};
   T end_{};
 };
 
 // Rotations along the shorter arc; relative means end = start * by.
-class SlerpTween final : public PropertyTween<Quaternion> {
+class SlerpCurve {
  public:
-  SlerpTween(Getter<Quaternion> getter, Setter<Quaternion> setter, Quaternion endOrBy, float duration)
-      : PropertyTween(std::move(getter), std::move(setter), duration), endOrBy_(endOrBy) {}
-
- private:
-  void Capture(const Quaternion& start) override {
+  explicit SlerpCurve(Quaternion endOrBy) : endOrBy_(endOrBy) {}
+  void Capture(const Quaternion& start, bool relative) {
     start_ = start;
-    end_ = config.relative ? start * endOrBy_ : endOrBy_;
+    end_ = relative ? start * endOrBy_ : endOrBy_;
   }
-  Quaternion ValueAt(float eased, int increments) const override {
+  Quaternion ValueAt(float eased, int increments, float) const {
     Quaternion from = start_;
     const Quaternion step = glm::inverse(start_) * end_;
     for (int i = 0; i < increments; ++i) from = from * step;
@@ -87,6 +98,7 @@ class SlerpTween final : public PropertyTween<Quaternion> {
     return glm::slerp(from, to, eased);
   }
 
+ private:
   Quaternion endOrBy_;
   Quaternion start_{1.0f, 0.0f, 0.0f, 0.0f};
   Quaternion end_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -94,18 +106,16 @@ class SlerpTween final : public PropertyTween<Quaternion> {
 
 // Turns by Euler angles (degrees) on top of the start rotation. Angles are
 // interpolated, not orientations, so a turn by 240 degrees goes the long way.
-class RotateByTween final : public PropertyTween<Quaternion> {
+class RotateByCurve {
  public:
-  RotateByTween(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 eulerDegrees, float duration)
-      : PropertyTween(std::move(getter), std::move(setter), duration), by_(eulerDegrees) {}
-
- private:
-  void Capture(const Quaternion& start) override { start_ = start; }
-  Quaternion ValueAt(float eased, int increments) const override {
+  explicit RotateByCurve(Vector3 eulerDegrees) : by_(eulerDegrees) {}
+  void Capture(const Quaternion& start, bool) { start_ = start; }
+  Quaternion ValueAt(float eased, int increments, float) const {
     const float turns = eased + static_cast<float>(increments);
     return start_ * Quaternion(glm::radians(by_ * turns));
   }
 
+ private:
   Vector3 by_;
   Quaternion start_{1.0f, 0.0f, 0.0f, 0.0f};
 };
@@ -113,27 +123,29 @@ class RotateByTween final : public PropertyTween<Quaternion> {
 // Swings around the start value: `vibrato` oscillations per second, the
 // amplitude shrinking linearly to zero, swings below the start scaled by
 // `elasticity`. Ends exactly on the start value.
-class PunchTween final : public PropertyTween<Vector3> {
- public:
-  PunchTween(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration, int vibrato,
-             float elasticity)
-      : PropertyTween(std::move(getter), std::move(setter), duration),
-        punch_(punch),
-        vibrato_(vibrato),
-        elasticity_(elasticity) {
-    config.ease = Ease::Linear;
-  }
+// Throw std::invalid_argument naming the TweenManager operation.
+[[noreturn]] void RefuseDuration(const char* operation, float duration);
+// Throws std::invalid_argument unless vibrato >= 1 and elasticity is in 0..1.
+void CheckPunch(int vibrato, float elasticity);
 
- private:
-  void Capture(const Vector3& start) override { start_ = start; }
-  Vector3 ValueAt(float eased, int) const override {
+class PunchCurve {
+ public:
+  static constexpr Ease kDefaultEase = Ease::Linear;
+
+  PunchCurve(Vector3 punch, int vibrato, float elasticity)
+      : punch_(punch), vibrato_(vibrato), elasticity_(elasticity) {
+    CheckPunch(vibrato, elasticity);
+  }
+  void Capture(const Vector3& start, bool) { start_ = start; }
+  Vector3 ValueAt(float eased, int, float loopDuration) const {
     if (eased >= 1.0f || eased <= 0.0f) return start_;
-    const float cycles = static_cast<float>(vibrato_) * LoopDuration();
+    const float cycles = static_cast<float>(vibrato_) * loopDuration;
     float wave = std::sin(2.0f * std::numbers::pi_v<float> * cycles * eased);
     if (wave < 0.0f) wave *= elasticity_;
     return start_ + punch_ * (wave * (1.0f - eased));
   }
 
+ private:
   Vector3 punch_;
   int vibrato_;
   float elasticity_;

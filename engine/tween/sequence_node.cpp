@@ -1,5 +1,7 @@
 #include "engine/tween/sequence_node.h"
 
+#include "engine/tween/tween_manager.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -34,14 +36,17 @@ void SequenceNode::CheckEditable(std::string_view operation) const {
   if (IsNested()) Refuse(operation, "the sequence is nested in another sequence; build it first", true);
 }
 
-void SequenceNode::Add(std::string_view operation, float atTime, std::shared_ptr<Node> child) {
+void SequenceNode::Add(std::string_view operation, float atTime, Node* child) {
   CheckEditable(operation);
   CheckTime(operation, "time", atTime);
   if (!child || child->IsKilled()) Refuse(operation, "the tween is no longer active", false);
-  if (child.get() == this) Refuse(operation, "a sequence cannot contain itself", false);
+  if (child == this) Refuse(operation, "a sequence cannot contain itself", false);
   if (child->IsNested()) Refuse(operation, "the tween is already in a sequence", false);
   if (child->IsStarted()) Refuse(operation, "the tween has already started playing", false);
   if (child->config.loops < 0) Refuse(operation, "a tween with endless loops cannot be nested", false);
+  // From now on the sequence owns the child; its manager lets go of it.
+  std::shared_ptr<Node> owned =
+      child->Manager() ? child->Manager()->ReleaseForNesting(*child) : child->weak_from_this().lock();
   // The child's delay becomes part of its place on the timeline.
   atTime += child->config.delay;
   child->config.delay = 0.0f;
@@ -50,17 +55,17 @@ void SequenceNode::Add(std::string_view operation, float atTime, std::shared_ptr
   const float end = atTime + child->FullDuration();
   SetLoopDuration(std::max(LoopDuration(), end));
   if (items_.empty()) items_.reserve(2);  // the usual grow-then-move pair in one allocation
-  items_.push_back(Item{atTime, end, std::move(child), {}});
+  items_.push_back(Item{atTime, end, std::move(owned), {}});
 }
 
-void SequenceNode::Append(std::shared_ptr<Node> child) {
-  Add("Append", LoopDuration(), std::move(child));
+void SequenceNode::Append(Node* child) {
+  Add("Append", LoopDuration(), child);
 }
-void SequenceNode::Join(std::shared_ptr<Node> child) {
-  Add("Join", lastInsertStart_, std::move(child));
+void SequenceNode::Join(Node* child) {
+  Add("Join", lastInsertStart_, child);
 }
-void SequenceNode::Insert(float atTime, std::shared_ptr<Node> child) {
-  Add("Insert", atTime, std::move(child));
+void SequenceNode::Insert(float atTime, Node* child) {
+  Add("Insert", atTime, child);
 }
 
 void SequenceNode::AppendInterval(float interval) {

@@ -16,9 +16,10 @@ class SequenceNode final : public Node {
  public:
   SequenceNode();
 
-  void Append(std::shared_ptr<Node> child);
-  void Join(std::shared_ptr<Node> child);
-  void Insert(float atTime, std::shared_ptr<Node> child);
+  // A null child is one that is no longer active.
+  void Append(Node* child);
+  void Join(Node* child);
+  void Insert(float atTime, Node* child);
   void AppendInterval(float interval);
   void PrependInterval(float interval);
   void AppendCallback(std::function<void()> callback);
@@ -40,7 +41,7 @@ class SequenceNode final : public Node {
   void KillChildren() override;
 
   void CheckEditable(std::string_view operation) const;
-  void Add(std::string_view operation, float atTime, std::shared_ptr<Node> child);
+  void Add(std::string_view operation, float atTime, Node* child);
   void Sweep(float to, bool withCallbacks);
   void SweepForward(float from, float to, bool withCallbacks);
   void SweepBackward(float from, float to, bool withCallbacks);

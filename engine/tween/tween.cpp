@@ -194,17 +194,17 @@ template class BasicHandle<Tween>;
 template class BasicHandle<Sequence>;
 
 Sequence& Sequence::Append(const Handle& tween) {
-  if (const auto node = Live()) AsSequence(node)->Append(tween.Locked());
+  if (const auto node = Live()) AsSequence(node)->Append(tween.Live());
   return *this;
 }
 
 Sequence& Sequence::Join(const Handle& tween) {
-  if (const auto node = Live()) AsSequence(node)->Join(tween.Locked());
+  if (const auto node = Live()) AsSequence(node)->Join(tween.Live());
   return *this;
 }
 
 Sequence& Sequence::Insert(float atTime, const Handle& tween) {
-  if (const auto node = Live()) AsSequence(node)->Insert(atTime, tween.Locked());
+  if (const auto node = Live()) AsSequence(node)->Insert(atTime, tween.Live());
   return *this;
 }
 

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "engine/tween/ease.h"
+#include "engine/tween/status.h"
 #include "engine/tween/tween_types.h"
 
 namespace redline::tween {
 
 namespace detail {
 class Node;
-struct Status;
 }  // namespace detail
 
 class Handle {
@@ -54,9 +54,9 @@ class Handle {
   friend class Sequence;
   // The status outlives the node and reads killed once the node is gone,
   // so while it reads alive `raw_` is valid; an owner is taken from the node
-  // itself when needed. One reference count per handle, not two: effects
-  // make handles by the thousand.
-  std::shared_ptr<const detail::Status> status_;
+  // itself when needed. One plain reference count per handle: effects make
+  // handles by the thousand.
+  detail::StatusRef status_;
   detail::Node* raw_ = nullptr;
 };
 

@@ -18,12 +18,30 @@ namespace {
   throw std::invalid_argument(std::string("TweenManager::") + operation + ": " + reason);
 }
 
+}  // namespace
+
+void detail::CheckPunch(int vibrato, float elasticity) {
+  if (vibrato <= 0) Refuse("Punch", "vibrato " + std::to_string(vibrato) + " must be 1 or more");
+  if (!(elasticity >= 0.0f && elasticity <= 1.0f))
+    Refuse("Punch", "elasticity " + std::to_string(elasticity) + " must be between 0 and 1");
+}
+
+void detail::RefuseDuration(const char* operation, float duration) {
+  Refuse(operation, "duration " + std::to_string(duration) + " must be zero or more");
+}
+
+namespace {
+
 template <class T>
 void CheckProperty(const char* operation, const Getter<T>& getter, const Setter<T>& setter, float duration) {
   if (!getter) Refuse(operation, "the getter is empty");
   if (!setter) Refuse(operation, "the setter is empty");
-  if (!(duration >= 0.0f))
-    Refuse(operation, "duration " + std::to_string(duration) + " must be zero or more");
+  if (!(duration >= 0.0f)) detail::RefuseDuration(operation, duration);
+}
+
+template <class T>
+detail::FunctionAccess<T> Access(Getter<T>&& getter, Setter<T>&& setter) {
+  return {std::move(getter), std::move(setter)};
 }
 
 }  // namespace
@@ -36,7 +54,18 @@ TweenManager::~TweenManager() = default;
 template <class NodeT, class... Args>
 const std::shared_ptr<detail::Node>& TweenManager::Add(Args&&... args) {
   nodes_.push_back(std::allocate_shared<NodeT>(SmallBlockAllocator<NodeT>{}, std::forward<Args>(args)...));
+  nodes_.back()->SetManager(this);
   return nodes_.back();
+}
+
+std::shared_ptr<detail::Node> TweenManager::ReleaseForNesting(detail::Node& node) {
+  node.SetManager(nullptr);
+  if (!updating_ && !nodes_.empty() && nodes_.back().get() == &node) {
+    std::shared_ptr<detail::Node> owned = std::move(nodes_.back());
+    nodes_.pop_back();
+    return owned;
+  }
+  return node.weak_from_this().lock();
 }
 
 void TweenManager::Update(UpdateType type, float dt) {
@@ -73,7 +102,8 @@ void TweenManager::Compact() {
 template <class T>
 Tween TweenManager::LerpTo(Getter<T> getter, Setter<T> setter, T end, float duration) {
   CheckProperty("To", getter, setter, duration);
-  return Tween(Add<detail::LerpTween<T>>(std::move(getter), std::move(setter), end, duration));
+  return Tween(Add<detail::PropertyTween<detail::LerpCurve<T>, detail::FunctionAccess<T>>>(
+      Access(std::move(getter), std::move(setter)), duration, end));
 }
 
 Tween TweenManager::To(Getter<float> getter, Setter<float> setter, float end, float duration) {
@@ -94,28 +124,22 @@ Tween TweenManager::To(Getter<Vector4> getter, Setter<Vector4> setter, Vector4 e
 
 Tween TweenManager::To(Getter<Quaternion> getter, Setter<Quaternion> setter, Quaternion end, float duration) {
   CheckProperty("To", getter, setter, duration);
-  return Tween(Add<detail::SlerpTween>(std::move(getter), std::move(setter), end, duration));
+  return Tween(Add<detail::PropertyTween<detail::SlerpCurve, detail::FunctionAccess<Quaternion>>>(
+      Access(std::move(getter), std::move(setter)), duration, end));
 }
 
 Tween TweenManager::RotateBy(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 eulerDegrees,
                              float duration) {
   CheckProperty("RotateBy", getter, setter, duration);
-  return Tween(Add<detail::RotateByTween>(std::move(getter), std::move(setter), eulerDegrees, duration));
+  return Tween(Add<detail::PropertyTween<detail::RotateByCurve, detail::FunctionAccess<Quaternion>>>(
+      Access(std::move(getter), std::move(setter)), duration, eulerDegrees));
 }
 
 Tween TweenManager::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration,
                           int vibrato, float elasticity) {
   CheckProperty("Punch", getter, setter, duration);
-  if (vibrato <= 0) {
-    throw std::invalid_argument("TweenManager::Punch: vibrato " + std::to_string(vibrato) +
-                                " must be 1 or more");
-  }
-  if (!(elasticity >= 0.0f && elasticity <= 1.0f)) {
-    throw std::invalid_argument("TweenManager::Punch: elasticity " + std::to_string(elasticity) +
-                                " must be between 0 and 1");
-  }
-  return Tween(
-      Add<detail::PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
+  return Tween(Add<detail::PropertyTween<detail::PunchCurve, detail::FunctionAccess<Vector3>>>(
+      Access(std::move(getter), std::move(setter)), duration, punch, vibrato, elasticity));
 }
 
 tween::Sequence TweenManager::Sequence() {
@@ -168,6 +192,15 @@ void TweenManager::KillAll() {
     if (!node->IsNested()) node->Kill();
   }
   Compact();
+}
+
+void TweenManager::Reserve(std::size_t count) {
+  if (nodes_.capacity() >= count) return;
+  // Growing with empty entries and dropping them again writes to every
+  // page, so none is faulted in during the burst that fills them.
+  const std::size_t live = nodes_.size();
+  nodes_.resize(count);
+  nodes_.resize(live);
 }
 
 int TweenManager::ActiveCount() const {

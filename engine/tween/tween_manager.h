@@ -19,6 +19,10 @@
 
 namespace redline::tween {
 
+namespace detail {
+class SequenceNode;
+}
+
 class TweenManager {
  public:
   TweenManager();
@@ -50,6 +54,13 @@ class TweenManager {
   // Calls `callback` once after `delay` seconds.
   Tween DelayedCall(float delay, std::function<void()> callback);
 
+  // A tween of a curve (detail::LerpCurve<T>, SlerpCurve, RotateByCurve,
+  // PunchCurve) over a typed access instead of a getter and setter: for the
+  // engine's own shortcuts, which effects make by the thousand. Defined in
+  // access_tweens.h.
+  template <class Curve, class Access, class... CurveArgs>
+  Tween Make(const char* operation, Access access, float duration, CurveArgs&&... curveArgs);
+
   // By target: only top-level tweens and sequences whose SetTarget id is
   // `target`. A tween inside a sequence belongs to the sequence and is left
   // alone; give the sequence the target to reach it. Return how many tweens
@@ -60,10 +71,17 @@ class TweenManager {
   void KillAll();
   // Top-level tweens and sequences that are alive.
   int ActiveCount() const;
+  // Room for `count` top-level tweens, with its memory already written to.
+  void Reserve(std::size_t count);
 
  private:
+  friend class detail::SequenceNode;
   template <class NodeT, class... Args>
   const std::shared_ptr<detail::Node>& Add(Args&&... args);
+  // Ownership of a node being nested in a sequence. A node made just before
+  // (the usual case) leaves the list at once, so Update and Compact never
+  // visit it; otherwise Compact drops it later.
+  std::shared_ptr<detail::Node> ReleaseForNesting(detail::Node& node);
   template <class T>
   Tween LerpTo(Getter<T> getter, Setter<T> setter, T end, float duration);
   // Drops dead and nested nodes from the top-level list (not during Update).

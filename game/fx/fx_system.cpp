@@ -162,7 +162,9 @@ void FXSystem::Coins(const Ecs::FXEvent& request, const Ecs::FXComponent& fx) {
         .Sequence()
         .Append(DOScale(transform, Vector3(1.0f), kCoinGrowTime))
         .Append(DOLocalMove(transform, kCoinsTarget, kCoinFlyTime))
-        .SetTarget(&transform, transform.ref().weak());
+        // The object's own weak handle: the same lifetime as transform.ref()
+        // without a Ref's extra reference counts.
+        .SetTarget(&transform, coin.weak_from_this());
     scene.Destroy(coin, kCoinLifetime);
   }
 }

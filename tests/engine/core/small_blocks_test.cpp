@@ -96,5 +96,42 @@ TEST(SmallBlocks, BlocksFreedOnAnotherThreadStayUsable) {
   EXPECT_EQ(again->value, 7);
 }
 
+// A reservation is a floor on what the lists have taken, not an addition:
+// blocks that fit come out of it, and asking again (every scene load does)
+// takes nothing more. Run on a fresh thread, whose lists start empty.
+TEST(SmallBlocks, AReservationIsTakenOnceAndServesTheBlocksThatFit) {
+  std::thread([] {
+    // Room for a slab in each of the pools used below.
+    constexpr std::size_t kReserved = 512 * 1024;
+    ReserveSmallBlocks(kReserved);
+    const std::size_t taken = SmallBlockBytesTaken();
+    if (taken == 0) return;  // sanitizer builds use the plain heap
+    EXPECT_GE(taken, kReserved);
+    EXPECT_LT(taken, kReserved + 64 * 1024);
+    ReserveSmallBlocks(kReserved);
+    EXPECT_EQ(SmallBlockBytesTaken(), taken);
+    // Well inside the reservation: mixed types and sizes take nothing new.
+    std::vector<std::shared_ptr<Small>> objects;
+    std::vector<Block> arrays;
+    for (int i = 0; i < 500; ++i) {
+      objects.push_back(std::allocate_shared<Small>(SmallBlockAllocator<Small>{}, i));
+      const std::size_t bytes = 16 + std::size_t(i % 8) * 24;
+      void* memory = AllocateSmallBlock(bytes);
+      std::memset(memory, i & 0xff, bytes);
+      arrays.push_back({memory, bytes, static_cast<unsigned char>(i & 0xff)});
+    }
+    EXPECT_EQ(SmallBlockBytesTaken(), taken);
+    for (int i = 0; i < 500; ++i) EXPECT_EQ(objects[std::size_t(i)]->value, i);
+    for (const Block& b : arrays) {
+      EXPECT_EQ(static_cast<const unsigned char*>(b.memory)[b.bytes - 1], b.fill);
+      DeallocateSmallBlock(b.memory, b.bytes);
+    }
+    // A larger reservation tops up to the new floor.
+    ReserveSmallBlocks(2 * kReserved);
+    EXPECT_GE(SmallBlockBytesTaken(), 2 * kReserved);
+    EXPECT_LT(SmallBlockBytesTaken(), 2 * kReserved + 64 * 1024);
+  }).join();
+}
+
 }  // namespace
 }  // namespace redline

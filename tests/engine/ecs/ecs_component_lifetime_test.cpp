@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/ecs/ecs.h"
@@ -93,6 +96,84 @@ TEST(EcsComponentLifetimeTest, ReferenceSurvivesOtherComponentsOfItsTypeComingAn
   for (std::size_t i = 1; i < others.size(); i += 2) {
     ASSERT_EQ(world.Get<Mixed>(others[i]).count, static_cast<int>(i)) << "entity " << i << " lost its value";
   }
+}
+
+// Freed slots are chained through their own bytes, so components smaller
+// than the chain's link (tags), over-aligned ones and plain ones must all
+// come back as distinct, aligned, value-initialised slots, last freed first.
+template <class T>
+void CheckSlotReuse() {
+  EcsWorld world;
+  std::vector<EcsEntity> entities;
+  std::vector<const T*> addresses;
+  for (int i = 0; i < 3000; ++i) {
+    entities.push_back(world.NewEntity());
+    addresses.push_back(&world.Get<T>(entities.back()));
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(addresses.back()) % alignof(T), 0u);
+  }
+  // Free every third, then the last freed comes back first.
+  std::vector<const T*> freed;
+  for (std::size_t i = 0; i < entities.size(); i += 3) {
+    world.DestroyEntity(entities[i]);
+    freed.push_back(addresses[i]);
+  }
+  std::vector<const T*> live;
+  for (std::size_t i = 0; i < entities.size(); ++i)
+    if (i % 3 != 0) live.push_back(addresses[i]);
+  for (auto slot = freed.rbegin(); slot != freed.rend(); ++slot) {
+    const T& reused = world.Get<T>(world.NewEntity());
+    ASSERT_EQ(&reused, *slot);
+    EXPECT_TRUE(reused == T{}) << "a reused slot kept bytes of the free list";
+    live.push_back(&reused);
+  }
+  // And the next one is new: no slot is handed out twice.
+  live.push_back(&world.Get<T>(world.NewEntity()));
+  std::sort(live.begin(), live.end());
+  EXPECT_EQ(std::adjacent_find(live.begin(), live.end()), live.end());
+}
+
+struct TinyTag {
+  friend bool operator==(const TinyTag&, const TinyTag&) = default;
+};
+struct alignas(64) WideAligned {
+  int value;
+  friend bool operator==(const WideAligned&, const WideAligned&) = default;
+};
+struct Plain {
+  std::uint32_t a, b, c;
+  friend bool operator==(const Plain&, const Plain&) = default;
+};
+
+TEST(EcsComponentLifetimeTest, FreedSlotsComeBackLastFirstForEveryKindOfComponent) {
+  CheckSlotReuse<TinyTag>();
+  CheckSlotReuse<WideAligned>();
+  CheckSlotReuse<Plain>();
+}
+
+struct ThrowsOnConstruction {
+  static inline bool fail = false;
+  int value;
+  ThrowsOnConstruction() : value(0) {
+    if (fail) throw std::runtime_error("cannot make one");
+  }
+};
+
+// A component whose construction fails leaves the pool as it was: the freed
+// slot it would have taken is still free, and is taken next.
+TEST(EcsComponentLifetimeTest, AFailedConstructionKeepsTheFreeSlot) {
+  EcsWorld world;
+  const EcsEntity first = world.NewEntity();
+  const ThrowsOnConstruction* slot = &world.Get<ThrowsOnConstruction>(first);
+  world.Get<Plain>(world.NewEntity());  // keeps a live entity around
+  world.DestroyEntity(first);
+  const EcsEntity second = world.NewEntity();
+  world.Get<Plain>(second);
+  ThrowsOnConstruction::fail = true;
+  EXPECT_THROW(world.Get<ThrowsOnConstruction>(second), std::runtime_error);
+  ThrowsOnConstruction::fail = false;
+  EXPECT_FALSE(world.Has<ThrowsOnConstruction>(second));
+  EXPECT_EQ(&world.Get<ThrowsOnConstruction>(second), slot);
+  EXPECT_EQ(&world.Get<ThrowsOnConstruction>(world.NewEntity()), slot + 1) << "a slot handed out twice or lost";
 }
 
 }  // namespace

@@ -282,5 +282,62 @@ TEST_F(EcsFilterIterationTest, EntriesGiveTheEntityAndItsComponents) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(world_.Get<Velocity>(moving_[std::size_t(i)]).dx, float(i * 2));
 }
 
+// Only the entries changed during a sweep are looked up afresh; the others
+// keep reading through the filter's cache, which must still be right for
+// them, while a later entry that lost a component and got it back (in
+// another pool slot) is visited with the new one.
+TEST_F(EcsFilterIterationTest, AfterAChangeUntouchedEntriesReadTheirOwnComponents) {
+  const EcsEntity restored = moving_[3];
+  std::vector<EcsEntity> visited;
+  for (auto entry : filter_) {
+    if (visited.empty()) {
+      world_.Del<Velocity>(restored);
+      world_.Get<Velocity>(world_.NewEntity()).dx = -1;  // takes the freed slot
+      world_.Get<Velocity>(restored).dx = 7;
+    }
+    visited.push_back(entry);
+    EXPECT_EQ(&entry.Get<Position>(), &world_.Get<Position>(entry.entity())) << ToString(entry);
+    EXPECT_EQ(&entry.Get<Velocity>(), &world_.Get<Velocity>(entry.entity())) << ToString(entry);
+  }
+  EXPECT_EQ(visited, moving_);
+  for (auto entry : filter_) {
+    if (entry.entity() == restored) {
+      EXPECT_EQ(entry.Get<Velocity>().dx, 7);
+    }
+    EXPECT_EQ(&entry.Get<Velocity>(), &world_.Get<Velocity>(entry.entity())) << "cache not refreshed";
+  }
+}
+
+// A change made in a nested iteration is still seen by the outer one after
+// the inner ends, and the next sweep starts clean.
+TEST_F(EcsFilterIterationTest, AChangeInANestedIterationHoldsUntilTheOutermostEnds) {
+  const EcsEntity destroyed = moving_[3];
+  const EcsEntity moved = moving_[4];
+  std::vector<EcsEntity> outerVisits;
+  for (auto outer : filter_) {
+    if (outerVisits.empty()) {
+      for (auto inner : filter_) {
+        if (inner.entity() == destroyed) world_.DestroyEntity(inner);
+        if (inner.entity() == moved) {
+          world_.Del<Position>(inner);
+          world_.Get<Position>(inner).x = 40;
+        }
+      }
+    }
+    outerVisits.push_back(outer);
+    if (outer.entity() == moved) {
+      EXPECT_EQ(outer.Get<Position>().x, 40);
+    }
+  }
+  EXPECT_EQ(outerVisits, std::vector<EcsEntity>({moving_[0], moving_[1], moving_[2], moved}));
+  std::vector<EcsEntity> next;
+  for (auto entry : filter_) {
+    next.push_back(entry);
+    EXPECT_EQ(&entry.Get<Position>(), &world_.Get<Position>(entry.entity()));
+  }
+  EXPECT_EQ(next.size(), 4u);
+  EXPECT_EQ(std::count(next.begin(), next.end(), destroyed), 0);
+}
+
 }  // namespace
 }  // namespace redline

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +114,107 @@ TEST(SceneTweens, StopQuietlyWhenTheirObjectIsDestroyed) {
   for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);  // must not touch the freed transform (ASan)
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+// Each shortcut drives its own value of the transform and leaves the others.
+TEST(SceneTweens, EachShortcutLandsItsEndValueOnItsOwnField) {
+  Engine engine;
+  engine.LoadScene("s", [](Scene&) {});
+  GameObject& parent = engine.scene().CreateObject("parent");
+  parent.transform().localPosition = {5, 0, 0};
+  parent.transform().localScale = Vector3(2.0f);
+  const Quaternion quarterTurn = EulerToQuaternion({0, 90, 0});
+  struct Case {
+    const char* name;
+    std::function<void(Transform&)> start;
+    std::function<void(const Transform&)> check;
+  };
+  const Case cases[] = {
+      {"DOMove", [](Transform& t) { DOMove(t, {7, 2, 0}, 0.5f); },
+       [](const Transform& t) {
+         EXPECT_NEAR(glm::distance(t.position(), Vector3(7, 2, 0)), 0.0f, 1e-4f);
+         EXPECT_EQ(t.localScale, Vector3(1.0f));
+       }},
+      {"DOLocalMove", [](Transform& t) { DOLocalMove(t, {1, 2, 3}, 0.5f); },
+       [](const Transform& t) {
+         EXPECT_EQ(t.localPosition, Vector3(1, 2, 3));
+         EXPECT_EQ(t.localScale, Vector3(1.0f));
+       }},
+      {"DOScale", [](Transform& t) { DOScale(t, Vector3(3.0f), 0.5f); },
+       [](const Transform& t) {
+         EXPECT_EQ(t.localScale, Vector3(3.0f));
+         EXPECT_EQ(t.localPosition, Vector3(0.0f));
+       }},
+      {"DOLocalRotate", [&](Transform& t) { DOLocalRotate(t, quarterTurn, 0.5f); },
+       [&](const Transform& t) { EXPECT_NEAR(glm::dot(t.localRotation, quarterTurn), 1.0f, 1e-5f); }},
+      {"DOLocalRotateBy", [](Transform& t) { DOLocalRotateBy(t, {0, 90, 0}, 0.5f); },
+       [&](const Transform& t) { EXPECT_NEAR(std::abs(glm::dot(t.localRotation, quarterTurn)), 1.0f, 1e-5f); }},
+      {"DOPunchScale", [](Transform& t) { DOPunchScale(t, Vector3(0.5f), 0.5f); },
+       [](const Transform& t) {
+         EXPECT_EQ(t.localScale, Vector3(1.0f));
+         EXPECT_EQ(t.localPosition, Vector3(0.0f));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform& t = parent.CreateChild(c.name).transform();
+    c.start(t);
+    for (int i = 0; i < 40; ++i) engine.Frame(1.0f / 60);
+    c.check(t);
+  }
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+// A coin's grow-then-fly sequence whose object goes while it plays: the
+// sequence and both children die without touching the freed transform.
+TEST(SceneTweens, ASequenceOfShortcutsDiesQuietlyWithItsObject) {
+  Engine engine;
+  engine.LoadScene("s", [](Scene&) {});
+  GameObject& coin = engine.scene().CreateObject("coin");
+  Transform& t = coin.transform();
+  int completions = 0;
+  const tween::Sequence sequence = engine.tweens()
+                                       .Sequence()
+                                       .Append(DOScale(t, Vector3(2.0f), 0.3f))
+                                       .Append(DOLocalMove(t, {10, 0, 0}, 0.6f))
+                                       .SetTarget(&t, coin.weak_from_this())
+                                       .OnComplete([&] { ++completions; });
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);  // half way through the move
+  EXPECT_EQ(t.localScale, Vector3(2.0f));
+  EXPECT_GT(t.localPosition.x, 0.0f);
+  engine.scene().Destroy(coin);
+  for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);  // must not touch the freed transform (ASan)
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+// The reservation only sets room aside: a scene loaded with one destroys
+// its objects on time, frees them at the end of their frame, and does so
+// again after the next load and on the second round of the same lists.
+TEST(FrameLoop, AReservedSceneDestroysOnTimeRoundAfterRound) {
+  Engine engine(EngineConfig{true, 1, BurstReservation{64 * 1024, 8, 8, 8}});
+  for (const char* scene : {"first", "second"}) {
+    engine.LoadScene(scene, [](Scene&) {});
+    for (int round = 0; round < 2; ++round) {
+      std::vector<std::weak_ptr<GameObject>> early, late;
+      for (int i = 0; i < 20; ++i) {  // more than reserved: the lists still grow
+        GameObject& object = engine.scene().CreateObject("o");
+        DOScale(object.transform(), Vector3(2.0f), 1.0f);
+        const bool isEarly = i % 2 == 0;
+        (isEarly ? early : late).push_back(object.weak_from_this());
+        engine.scene().Destroy(object, isEarly ? 0.05f : 0.2f);
+      }
+      EXPECT_EQ(engine.tweens().ActiveCount(), 20);
+      for (int i = 0; i < 4; ++i) engine.Frame(1.0f / 60);
+      for (const auto& object : early) EXPECT_TRUE(object.expired()) << scene << " round " << round;
+      for (const auto& object : late) EXPECT_FALSE(object.expired()) << scene << " round " << round;
+      for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
+      for (const auto& object : late) EXPECT_TRUE(object.expired()) << scene << " round " << round;
+      EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+      EXPECT_TRUE(engine.scene().roots().empty());
+    }
+  }
 }
 
 TEST(SceneTweens, KillAndCompleteByTransform) {

@@ -231,6 +231,66 @@ TEST_F(SequenceTest, BuildingMistakesAreReported) {
   }
 }
 
+// A tween changes hands when nested, whether it was made last (the usual
+// case), earlier, or during an Update; one whose nesting is refused stays
+// top level. Each must be driven exactly once per step, by its one owner.
+TEST_F(SequenceTest, EveryNestedTweenIsDrivenOnlyByItsSequence) {
+  Probe made_last, made_earlier, made_in_callback, refused, trigger;
+  Sequence started = manager_.Sequence();
+  started.AppendInterval(5.0f);
+  AdvanceTo(0.5f);  // `started` is now playing and cannot take children
+  Tween earlier = Linear(made_earlier, 1.0f, 1.0f);
+  Sequence sequence = manager_.Sequence();
+  sequence.Append(Linear(made_last, 1.0f, 1.0f)).Join(earlier);
+  Sequence late;
+  Linear(trigger, 1.0f, 0.5f).OnComplete([&] {
+    late = manager_.Sequence();
+    late.Append(Linear(made_in_callback, 1.0f, 2.0f));
+  });
+  Tween kept = Linear(refused, 1.0f, 1.0f);
+  EXPECT_THROW(started.Append(kept), std::logic_error);
+  AdvanceTo(1.0f);
+  // The earlier tween was nested before it ever played; the refused one plays on its own.
+  EXPECT_FLOAT_EQ(made_last.value, 0.5f);
+  EXPECT_FLOAT_EQ(made_earlier.value, 0.5f);
+  EXPECT_FLOAT_EQ(refused.value, 0.5f);
+  EXPECT_EQ(made_last.writes, 1);
+  EXPECT_EQ(made_earlier.writes, 1);
+  EXPECT_EQ(refused.writes, 1);
+  EXPECT_TRUE(kept.IsActive());
+  AdvanceTo(2.0f);
+  EXPECT_FLOAT_EQ(made_last.value, 1.0f);
+  EXPECT_FLOAT_EQ(made_earlier.value, 1.0f);
+  EXPECT_FLOAT_EQ(refused.value, 1.0f);
+  EXPECT_EQ(made_last.writes, 2);
+  EXPECT_EQ(made_earlier.writes, 2);
+  // Made during the Update at 1.0, so it first moved in the one at 2.0.
+  EXPECT_FLOAT_EQ(made_in_callback.value, 0.5f);
+  EXPECT_EQ(made_in_callback.writes, 1);
+  EXPECT_TRUE(sequence.IsComplete());
+  EXPECT_EQ(manager_.ActiveCount(), 2);  // `started` and `late`
+  AdvanceTo(2.5f);
+  EXPECT_FLOAT_EQ(made_in_callback.value, 0.75f);
+  EXPECT_EQ(made_in_callback.writes, 2);
+}
+
+// Handles share the status by a plain count: copies made, moved and dropped
+// in any order leave the last one still answering after the node is gone.
+TEST_F(SequenceTest, HandleCopiesOutliveTheirTween) {
+  Probe probe;
+  Tween last;
+  {
+    Tween first = Linear(probe, 1.0f, 0.5f);
+    Tween copy = first;
+    Tween moved = std::move(copy);
+    last = moved;
+    first = Tween{};
+  }
+  AdvanceTo(1.0f);
+  EXPECT_FALSE(last.IsActive());
+  EXPECT_TRUE(last.IsComplete());
+}
+
 TEST_F(SequenceTest, DelayedCallRunsOnceAfterItsDelay) {
   int calls = 0;
   Tween call = manager_.DelayedCall(0.5f, [&] { ++calls; });
