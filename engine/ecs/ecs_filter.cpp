@@ -37,11 +37,21 @@ void EcsFilterBase::Unlock() {
   for (const std::uint32_t entityIndex : pending_) {
     if (entityIndex < sparse_.size()) sparse_[entityIndex] &= ~kTouched;
   }
-  if (anyTouched_) std::fill(touchedAt_.begin(), touchedAt_.end(), std::uint8_t{0});
+  if (anyTouched_) std::fill(touchedBits_.begin(), touchedBits_.end(), std::uint64_t{0});
   anyTouched_ = false;
   // Reconciling is idempotent, so repeated indices and add-then-remove sequences need no special care.
   for (const std::uint32_t entityIndex : pending_) Reconcile(entityIndex);
   pending_.clear();
+}
+
+EcsFilterIterator::Run EcsFilterIterator::FindRun(const EcsFilterBase& filter, std::size_t position,
+                                                  std::size_t end) {
+  for (; position < end; ++position) {
+    if (!filter.IsTouched(position)) return {position, filter.CleanRunEnd(position, end), filter.changes_};
+    // Handed out, but read through the pools.
+    if (filter.IsVisitable(position)) return {position, position, filter.changes_};
+  }
+  return {end, end, filter.changes_};
 }
 
 void EcsFilterBase::Reconcile(std::uint32_t entityIndex) {
