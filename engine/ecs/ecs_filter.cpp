@@ -25,7 +25,19 @@ void EcsFilterBase::ThrowUnusable(std::size_t i) const {
 }
 
 void EcsFilterBase::Populate() {
+  // Sized exactly first: grown entry by entry, a filter made over a full world would hold up to
+  // twice the room its entries take.
+  std::size_t matching = 0;
+  std::size_t indexEnd = 0;
   for (std::uint32_t index = 0; index < entities_.SlotCount(); ++index) {
+    if (entities_.HandleAt(index).IsNull() || !Matches(index)) continue;
+    ++matching;
+    indexEnd = index + std::size_t{1};
+  }
+  dense_.reserve(matching);
+  ReserveEntries(matching);
+  sparse_.reserve(indexEnd);
+  for (std::uint32_t index = 0; index < indexEnd; ++index) {
     const EcsEntity entity = entities_.HandleAt(index);
     if (!entity.IsNull() && Matches(index)) AddEntry(entity);
   }

@@ -56,6 +56,8 @@ class EcsFilterBase {
   virtual void AddEntry(EcsEntity entity) = 0;
   virtual void RemoveEntry(std::uint32_t entityIndex) = 0;
   virtual void RefreshEntry(std::size_t position, EcsEntity entity) = 0;
+  // Room for this many entries beside dense_.
+  virtual void ReserveEntries(std::size_t count) = 0;
 
   // Throws unless entry i exists and may be handed out (see the header comment).
   void CheckUsable(std::size_t i) const {
@@ -347,6 +349,7 @@ class EcsFilter final : public EcsFilterBase {
     dense_[position] = entity;
     components_[position] = ComponentsOf(entity.index);
   }
+  void ReserveEntries(std::size_t count) override { components_.reserve(count); }
 
   std::tuple<EcsPool<Inc>*...> pools_;
   std::vector<std::tuple<Inc*...>> components_;  // parallel to dense_
