@@ -25,7 +25,19 @@ void EcsFilterBase::ThrowUnusable(std::size_t i) const {
 }
 
 void EcsFilterBase::Populate() {
+  // Sized exactly first: grown entry by entry, a filter made over a full world would hold up to
+  // twice the room its entries take.
+  std::size_t matching = 0;
+  std::size_t indexEnd = 0;
   for (std::uint32_t index = 0; index < entities_.SlotCount(); ++index) {
+    if (entities_.HandleAt(index).IsNull() || !Matches(index)) continue;
+    ++matching;
+    indexEnd = index + std::size_t{1};
+  }
+  dense_.reserve(matching);
+  ReserveEntries(matching);
+  sparse_.reserve(indexEnd);
+  for (std::uint32_t index = 0; index < indexEnd; ++index) {
     const EcsEntity entity = entities_.HandleAt(index);
     if (!entity.IsNull() && Matches(index)) AddEntry(entity);
   }
@@ -37,11 +49,21 @@ void EcsFilterBase::Unlock() {
   for (const std::uint32_t entityIndex : pending_) {
     if (entityIndex < sparse_.size()) sparse_[entityIndex] &= ~kTouched;
   }
-  if (anyTouched_) std::fill(touchedAt_.begin(), touchedAt_.end(), std::uint8_t{0});
+  if (anyTouched_) std::fill(touchedBits_.begin(), touchedBits_.end(), std::uint64_t{0});
   anyTouched_ = false;
   // Reconciling is idempotent, so repeated indices and add-then-remove sequences need no special care.
   for (const std::uint32_t entityIndex : pending_) Reconcile(entityIndex);
   pending_.clear();
+}
+
+EcsFilterIterator::Run EcsFilterIterator::FindRun(const EcsFilterBase& filter, std::size_t position,
+                                                  std::size_t end) {
+  for (; position < end; ++position) {
+    if (!filter.IsTouched(position)) return {position, filter.CleanRunEnd(position, end), filter.changes_};
+    // Handed out, but read through the pools.
+    if (filter.IsVisitable(position)) return {position, position, filter.changes_};
+  }
+  return {end, end, filter.changes_};
 }
 
 void EcsFilterBase::Reconcile(std::uint32_t entityIndex) {

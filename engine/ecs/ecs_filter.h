@@ -9,8 +9,11 @@
 // loses a component. An entity of the fixed set that was destroyed, or lost one
 // of the filter's components, earlier in the same iteration is skipped rather
 // than handed out, because its components no longer exist.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -23,6 +26,10 @@
 namespace redline {
 
 class EcsFilterIterator;
+template <class... Inc>
+class EcsFilterEntry;
+template <class... Inc>
+class EcsFilterIteratorOf;
 
 class EcsFilterBase {
  public:
@@ -49,6 +56,8 @@ class EcsFilterBase {
   virtual void AddEntry(EcsEntity entity) = 0;
   virtual void RemoveEntry(std::uint32_t entityIndex) = 0;
   virtual void RefreshEntry(std::size_t position, EcsEntity entity) = 0;
+  // Room for this many entries beside dense_.
+  virtual void ReserveEntries(std::size_t count) = 0;
 
   // Throws unless entry i exists and may be handed out (see the header comment).
   void CheckUsable(std::size_t i) const {
@@ -68,21 +77,37 @@ class EcsFilterBase {
     if (!Contains(entityIndex) || (sparse_[entityIndex] & kTouched) != 0) return;
     sparse_[entityIndex] |= kTouched;
     // And by position, which a sweep reads in order with no lookup by entity.
-    if (touchedAt_.size() < dense_.size()) touchedAt_.resize(dense_.size(), 0);
-    touchedAt_[(sparse_[entityIndex] & ~kTouched) - 1] = 1;
+    const std::size_t words = (dense_.size() + kBitsPerWord - 1) / kBitsPerWord;
+    if (touchedBits_.size() < words) touchedBits_.resize(words, 0);
+    const std::size_t position = (sparse_[entityIndex] & ~kTouched) - 1;
+    touchedBits_[position / kBitsPerWord] |= std::uint64_t{1} << (position % kBitsPerWord);
     anyTouched_ = true;
+    ++changes_;
   }
   // Whether entry i may have changed since the iteration started.
   bool IsTouched(std::size_t i) const {
-    return anyTouched_ && touchedAt_[i] != 0;
+    return anyTouched_ && ((touchedBits_[i / kBitsPerWord] >> (i % kBitsPerWord)) & 1) != 0;
+  }
+  // The first touched position in [from, end), looking at most kCleanRunScan entries ahead (so a
+  // sweep that touches every entry stays linear); returns where the look stopped if none is.
+  std::size_t CleanRunEnd(std::size_t from, std::size_t end) const {
+    if (!anyTouched_) return end;
+    const std::size_t limit = std::min(end, from + kCleanRunScan);
+    for (std::size_t p = from; p < limit; p = (p / kBitsPerWord + 1) * kBitsPerWord) {
+      const std::uint64_t word = touchedBits_[p / kBitsPerWord] >> (p % kBitsPerWord);
+      if (word != 0) return std::min(limit, p + static_cast<std::size_t>(std::countr_zero(word)));
+    }
+    return limit;
   }
   void AppendEntity(EcsEntity entity) {
+    ++changes_;
     if (entity.index >= sparse_.size()) sparse_.resize(entity.index + 1, 0);
     dense_.push_back(entity);
     sparse_[entity.index] = static_cast<std::uint32_t>(dense_.size());
   }
   // Swap-remove; returns the position that the last entry moved into.
   std::size_t RemoveEntity(std::uint32_t entityIndex) {
+    ++changes_;
     const std::uint32_t position = sparse_[entityIndex] - 1;
     const EcsEntity last = dense_.back();
     dense_[position] = last;
@@ -99,15 +124,25 @@ class EcsFilterBase {
   // positions hold meanwhile).
   std::vector<std::uint32_t> sparse_;
   static constexpr std::uint32_t kTouched = 0x8000'0000u;
-  // By position in dense_, a byte each: the entries touched while locked.
-  std::vector<std::uint8_t> touchedAt_;
+  // By position in dense_, a bit each: the entries touched while locked.
+  static constexpr std::size_t kBitsPerWord = 64;
+  static constexpr std::size_t kCleanRunScan = 4 * kBitsPerWord;
+  std::vector<std::uint64_t> touchedBits_;
   bool anyTouched_ = false;
+  // Counts entry marks and entry moves: an iterator or entry that saw the same count knows
+  // its clean run and cached addresses still hold, without looking at the marks again.
+  std::uint64_t changes_ = 0;
+  static constexpr std::uint64_t kNeverSeen = std::numeric_limits<std::uint64_t>::max();
   // Entity indices whose membership may have changed while locked.
   std::vector<std::uint32_t> pending_;
 
  private:
   friend class EcsWorld;
   friend class EcsFilterIterator;
+  template <class... Inc>
+  friend class EcsFilterEntry;
+  template <class... Inc>
+  friend class EcsFilterIteratorOf;
 
   // Fills the filter from scratch; used once, when the world creates it.
   void Populate();
@@ -134,13 +169,17 @@ class EcsFilterIterator {
  public:
   explicit EcsFilterIterator(EcsFilterBase& filter) : filter_(&filter), end_(filter.dense_.size()) {
     filter_->Lock();
-    SkipUnvisitable();
+    Settle();
   }
   ~EcsFilterIterator() {
     if (filter_ != nullptr) filter_->Unlock();
   }
   EcsFilterIterator(EcsFilterIterator&& other) noexcept
-      : filter_(std::exchange(other.filter_, nullptr)), position_(other.position_), end_(other.end_) {}
+      : filter_(std::exchange(other.filter_, nullptr)),
+        position_(other.position_),
+        end_(other.end_),
+        cleanUntil_(other.cleanUntil_),
+        seenChanges_(other.seenChanges_) {}
   EcsFilterIterator& operator=(EcsFilterIterator&&) = delete;
   EcsFilterIterator(const EcsFilterIterator&) = delete;
   EcsFilterIterator& operator=(const EcsFilterIterator&) = delete;
@@ -148,21 +187,45 @@ class EcsFilterIterator {
   EcsEntity operator*() const { return filter_->dense_[position_]; }
   EcsFilterIterator& operator++() {
     ++position_;
-    SkipUnvisitable();
+    // Inside a clean run nothing needs looking at, touched entries elsewhere or not.
+    if (position_ >= cleanUntil_ || filter_->changes_ != seenChanges_) [[unlikely]]
+      Settle();
     return *this;
   }
   // Position in the fixed set, usable with EcsFilter::Get<T>(i).
   std::size_t Index() const { return position_; }
   friend bool operator==(const EcsFilterIterator& it, EcsFilterSentinel) { return it.position_ >= it.end_; }
 
- private:
-  void SkipUnvisitable() {
-    while (position_ < end_ && !filter_->IsVisitable(position_)) ++position_;
+ protected:
+  // The filter's change count the current entry's cached addresses hold for, or kNeverSeen
+  // when the entry was touched and must be read through the pools.
+  std::uint64_t CacheValidFor() const {
+    return position_ < cleanUntil_ ? seenChanges_ : EcsFilterBase::kNeverSeen;
   }
+
+ private:
+  // Moves to the first visitable position from here and works out how far the run of
+  // untouched entries from there goes.
+  void Settle() {
+    const Run run = FindRun(*filter_, position_, end_);
+    position_ = run.position;
+    cleanUntil_ = run.cleanUntil;
+    seenChanges_ = run.seenChanges;
+  }
+  struct Run {
+    std::size_t position;
+    std::size_t cleanUntil;
+    std::uint64_t seenChanges;
+  };
+  // Out of line and by value, so the iterator's state stays in registers in the sweep.
+  static Run FindRun(const EcsFilterBase& filter, std::size_t position, std::size_t end);
 
   EcsFilterBase* filter_;
   std::size_t position_ = 0;
   std::size_t end_;
+  // Positions [position_, cleanUntil_) were untouched when the filter's count was seenChanges_.
+  std::size_t cleanUntil_ = 0;
+  std::uint64_t seenChanges_ = 0;
 };
 
 namespace ecs_detail {
@@ -185,20 +248,27 @@ class EcsFilter;
 template <class... Inc>
 class EcsFilterEntry {
  public:
-  EcsFilterEntry(EcsFilter<Inc...>& filter, std::size_t index, EcsEntity entity)
-      : filter_(&filter), index_(index), entity_(entity) {}
-  operator EcsEntity() const { return entity_; }
-  EcsEntity entity() const { return entity_; }
+  // Entries stay put until the iteration ends, so the entity is read only when asked for.
+  operator EcsEntity() const { return filter_->dense_[index_]; }
+  EcsEntity entity() const { return filter_->dense_[index_]; }
   std::size_t index() const { return index_; }
   template <class T>
   T& Get() const {
+    // No entry was marked or moved since the iterator found this one untouched.
+    if (filter_->changes_ == cacheValidFor_) [[likely]]
+      return *std::get<T*>(filter_->components_[index_]);
     return filter_->template Get<T>(index_);
   }
 
  private:
+  friend class EcsFilterIteratorOf<Inc...>;
+  EcsFilterEntry(EcsFilter<Inc...>& filter, std::size_t index, std::uint64_t cacheValidFor)
+      : filter_(&filter), index_(index), cacheValidFor_(cacheValidFor) {}
+
   EcsFilter<Inc...>* filter_;
   std::size_t index_;
-  EcsEntity entity_;
+  // The filter's change count the cached component addresses are current for.
+  std::uint64_t cacheValidFor_;
 };
 
 template <class... Inc>
@@ -206,7 +276,7 @@ class EcsFilterIteratorOf : public EcsFilterIterator {
  public:
   explicit EcsFilterIteratorOf(EcsFilter<Inc...>& filter) : EcsFilterIterator(filter), filter_(&filter) {}
   EcsFilterEntry<Inc...> operator*() const {
-    return EcsFilterEntry<Inc...>(*filter_, Index(), EcsFilterIterator::operator*());
+    return EcsFilterEntry<Inc...>(*filter_, Index(), CacheValidFor());
   }
 
  private:
@@ -240,6 +310,8 @@ class EcsFilter final : public EcsFilterBase {
 
  private:
   friend class EcsWorld;
+  friend class EcsFilterEntry<Inc...>;
+  friend class EcsFilterIteratorOf<Inc...>;
   EcsFilter(const EcsEntityTable& entities, EcsPool<Inc>*... pools)
       : EcsFilterBase(entities), pools_(pools...) {}
 
@@ -277,6 +349,7 @@ class EcsFilter final : public EcsFilterBase {
     dense_[position] = entity;
     components_[position] = ComponentsOf(entity.index);
   }
+  void ReserveEntries(std::size_t count) override { components_.reserve(count); }
 
   std::tuple<EcsPool<Inc>*...> pools_;
   std::vector<std::tuple<Inc*...>> components_;  // parallel to dense_

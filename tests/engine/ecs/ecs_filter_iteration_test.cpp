@@ -339,5 +339,78 @@ TEST_F(EcsFilterIterationTest, AChangeInANestedIterationHoldsUntilTheOutermostEn
   EXPECT_EQ(std::count(next.begin(), next.end(), destroyed), 0);
 }
 
+// A sweep long enough for several runs of untouched entries. Changes land ahead
+// inside the run being swept, on word and run boundaries, on the entry being
+// visited and on the last entry; each changed entry is either destroyed or gets
+// its Velocity back in another pool slot.
+TEST(EcsFilterLongSweepTest, ChangedEntriesAnywhereAreSkippedOrReadAfresh) {
+  constexpr std::size_t kCount = 600;
+  EcsWorld world;
+  auto& filter = world.Filter<Position, Velocity>();
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const EcsEntity entity = world.NewEntity();
+    world.Get<Position>(entity).x = static_cast<float>(i);
+    world.Get<Velocity>(entity);
+  }
+  struct Change {
+    std::size_t during;  // position whose visit makes the change
+    std::size_t target;  // position changed
+    bool destroy;
+  };
+  const std::vector<Change> changes = {
+      {0, 1, false},     {0, 63, false},    {0, 64, true},     {0, 255, false}, {0, 256, false},
+      {0, 257, true},    {100, 101, false}, {100, 102, true},  {300, 300, false}, {300, 599, false},
+      {598, 599, true}};
+  std::vector<EcsEntity> byPosition;
+  for (std::size_t i = 0; i < kCount; ++i) byPosition.push_back(filter.GetEntity(i));
+
+  std::vector<std::size_t> visited;
+  for (auto entry : filter) {
+    const std::size_t position = entry.index();
+    for (const Change& change : changes) {
+      if (change.during != position) continue;
+      const EcsEntity target = byPosition[change.target];
+      if (change.destroy) {
+        world.DestroyEntity(target);
+        continue;
+      }
+      world.Del<Velocity>(target);
+      world.Get<Velocity>(world.NewEntity());  // takes the freed slot
+      world.Get<Velocity>(target).dx = static_cast<float>(1000 + change.target);
+    }
+    visited.push_back(position);
+    ASSERT_EQ(entry.entity(), byPosition[position]);
+    EXPECT_EQ(entry.Get<Position>().x, static_cast<float>(position));
+    EXPECT_EQ(&entry.Get<Velocity>(), world.TryGet<Velocity>(entry)) << "position " << position;
+  }
+  std::vector<std::size_t> expected;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    if (i != 64 && i != 257 && i != 102 && i != 599) expected.push_back(i);
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(world.Get<Velocity>(byPosition[300]).dx, 1300);
+  EXPECT_EQ(filter.Count(), kCount - 4);
+}
+
+// The entry being visited loses a component in its own body: reading it then
+// is refused, and after it is added back the entry reads the new one.
+TEST_F(EcsFilterIterationTest, TheVisitedEntryReadsItsComponentAfterChangingIt) {
+  for (auto entry : filter_) {
+    if (entry.index() != 2) {
+      entry.Get<Velocity>().dx = 1;
+      continue;
+    }
+    world_.Del<Velocity>(entry);
+    EXPECT_THROW(entry.Get<Velocity>(), std::logic_error);
+    world_.Get<Velocity>(world_.NewEntity());  // takes the freed slot
+    world_.Get<Velocity>(entry).dx = 5;
+    EXPECT_EQ(&entry.Get<Velocity>(), &world_.Get<Velocity>(entry));
+    EXPECT_EQ(entry.Get<Velocity>().dx, 5);
+  }
+  std::vector<float> speeds;
+  for (EcsEntity entity : moving_) speeds.push_back(world_.Get<Velocity>(entity).dx);
+  EXPECT_EQ(speeds, std::vector<float>({1, 1, 5, 1, 1}));
+}
+
 }  // namespace
 }  // namespace redline
