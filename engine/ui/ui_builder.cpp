@@ -9,11 +9,11 @@
 
 namespace redline::ui {
 
-GameObject& AddCanvas(Scene& scene, std::string name, CanvasSpec spec) {
+GameObject& AddCanvas(Scene& scene, std::string name, CanvasOptions options) {
   GameObject& object = scene.CreateObject(std::move(name));
   object.AddComponent<RectTransform>();
-  object.AddComponent<Canvas>().sortingOrder = spec.sortingOrder;
-  if (spec.units == CanvasUnits::Reference) {
+  object.AddComponent<Canvas>().sortingOrder = options.sortingOrder;
+  if (options.units == CanvasUnits::Reference) {
     auto& scaler = object.AddComponent<CanvasScaler>();
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = kReferenceResolution;

@@ -93,7 +93,7 @@ enum class CanvasUnits {
   Pixels,
 };
 
-struct CanvasSpec {
+struct CanvasOptions {
   int sortingOrder = 0;  // higher is drawn later, on top, and catches the pointer first
   CanvasUnits units = CanvasUnits::Reference;
 };
@@ -115,7 +115,7 @@ class Parent {
 
 // A root canvas: a new scene object with the canvas (and its scaler, in
 // reference units) that UI elements go under.
-GameObject& AddCanvas(Scene& scene, std::string name, CanvasSpec spec = {});
+GameObject& AddCanvas(Scene& scene, std::string name, CanvasOptions options = {});
 
 // An empty element: a panel, a screen, a layer to group others under.
 GameObject& AddRect(Parent parent, std::string name, const Place& place);
