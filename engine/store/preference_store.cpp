@@ -200,8 +200,7 @@ void PreferenceStore::Commit(std::optional<std::string_view> key, Write&& write)
 void PreferenceStore::RecordWriteFailure(const StoreError& error) {
   if (!writeFailure_) writeFailure_ = error;
   // Once per reason: a full disk fails every frame's save the same way.
-  if (std::find(loggedReasons_.begin(), loggedReasons_.end(), error.reason()) != loggedReasons_.end()) return;
-  loggedReasons_.push_back(error.reason());
+  if (!loggedReasons_.insert(error.reason()).second) return;
   log::Error("[Store] progress is not being saved: {}", error.what());
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -119,7 +120,7 @@ class PreferenceStore {
   std::unique_ptr<Statements> statements_;
   WriteFailurePolicy writeFailurePolicy_ = WriteFailurePolicy::Throw;
   std::optional<StoreError> writeFailure_;
-  std::vector<std::string> loggedReasons_;
+  std::set<std::string> loggedReasons_;
 };
 
 }  // namespace redline

@@ -74,15 +74,6 @@ void ReportStartupError(const std::string& cause) {
   log::Error("[SDK] Toolkit start-up failed: {}. Adverts and analytics run on placeholders.", cause);
 }
 
-// The settings records, or their defaults whatever goes wrong reading them.
-StartupSettings ReadStartupSettingsOrDefaults() {
-  try {
-    return ReadStartupSettings();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 }  // namespace
 
 CorvoToolKit::CorvoToolKit() = default;
@@ -246,7 +237,7 @@ void CorvoToolKit::BuildManagers(const std::shared_ptr<ISubscription>& subscript
       ImplementationsFactory::CreateDesignEventsImplementation(analytics);
   std::shared_ptr<IRateUs> rateUs = ImplementationsFactory::CreateRateUsImplementation();
 
-  const StartupSettings settings = ReadStartupSettingsOrDefaults();
+  const StartupSettings settings = ReadStartupSettings();
   _adsLimiter = std::make_shared<AdsLimiter>(*_remoteConfigsHandler, settings.ads);
   _adManager = std::make_shared<AdManager>(ads.interstitial, ads.rewarded, _adsLimiter, settings.ads);
   _analytycsManager = std::make_shared<AnalytycsManager>(analytics, designEvents);

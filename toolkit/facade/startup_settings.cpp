@@ -1,5 +1,7 @@
 #include "toolkit/facade/startup_settings.h"
 
+#include <exception>
+
 #include "toolkit/settings/sdk_settings.h"
 
 namespace redline::toolkit {
@@ -8,7 +10,8 @@ StartupSettings ReadStartupSettings() {
   try {
     const SDKSettings& settings = SDKSettings::Instance();
     return {settings.adsSettings(), settings.subscriptionSettings(), settings.rateUsSettings()};
-  } catch (const ToolkitSettingsError&) {
+  } catch (const std::exception&) {
+    // Whatever went wrong reading them: the start-up already reported it.
     return {};
   }
 }

@@ -11,8 +11,8 @@ struct StartupSettings {
   RateUsSettings rateUs;
 };
 
-// Reads SDKSettings::Instance(); a settings error gives the defaults (the
-// error itself has already been reported by the failed start-up step).
+// Reads SDKSettings::Instance(); any error gives the defaults (the error
+// itself has already been reported by the failed start-up step).
 StartupSettings ReadStartupSettings();
 
 }  // namespace redline::toolkit

@@ -59,10 +59,10 @@ auto NamingSource(const std::string& source, Step step) {
 // so a write that fails half-way leaves `target` as it was.
 void ReplaceFile(const std::filesystem::path& target, const std::string& text) {
   std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
+  int fd = ::mkstemp(temporary.data());
   if (fd < 0) throw ToolError(target.string() + ": cannot create a temporary file beside it: " + std::strerror(errno));
   const auto fail = [&](const std::string& cause) {
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
     ::unlink(temporary.c_str());
     throw ToolError(target.string() + ": write failed, the file is unchanged: " + cause);
   };
@@ -76,15 +76,10 @@ void ReplaceFile(const std::filesystem::path& target, const std::string& text) {
     done += static_cast<std::size_t>(wrote);
   }
   if (::fsync(fd) != 0) fail(std::strerror(errno));
-  if (::close(fd) != 0) {
-    ::unlink(temporary.c_str());
-    throw ToolError(target.string() + ": write failed, the file is unchanged: " + std::strerror(errno));
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const std::string cause = std::strerror(errno);
-    ::unlink(temporary.c_str());
-    throw ToolError(target.string() + ": write failed, the file is unchanged: " + cause);
-  }
+  const int closed = ::close(fd);
+  fd = -1;  // closed, even when close reports an error
+  if (closed != 0) fail(std::strerror(errno));
+  if (::rename(temporary.c_str(), target.c_str()) != 0) fail(std::strerror(errno));
 }
 
 // The decrypted list is read as ASCII, so anything else would not survive

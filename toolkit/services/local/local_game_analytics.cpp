@@ -202,12 +202,12 @@ std::optional<std::string> LocalGameAnalytics::RemoteConfigValue(const std::stri
 
 IGameAnalyticsService::RemoteConfigSubscription LocalGameAnalytics::SubscribeRemoteConfigsUpdated(
     std::function<void()> callback) {
-  remoteConfigCallbacks_->emplace_back(++lastRemoteConfigSubscription_, std::move(callback));
+  remoteConfigCallbacks_->Add(++lastRemoteConfigSubscription_, std::move(callback));
   return lastRemoteConfigSubscription_;
 }
 
 void LocalGameAnalytics::UnsubscribeRemoteConfigsUpdated(RemoteConfigSubscription id) {
-  std::erase_if(*remoteConfigCallbacks_, [id](const auto& entry) { return entry.first == id; });
+  remoteConfigCallbacks_->Remove(id);
 }
 
 void LocalGameAnalytics::Update() {
@@ -225,20 +225,10 @@ void LocalGameAnalytics::Update() {
                      .Field("ab_testing_id", remote_.abTestingId)
                      .Field("ab_testing_variant_id", remote_.abTestingVariantId));
   std::weak_ptr<RemoteConfigCallbacks> weak = remoteConfigCallbacks_;
+  // A callback may subscribe another (it runs from the next update on) or
+  // unsubscribe one still to come; the list outlives a service destroyed meanwhile.
   MainThreadQueue::Global().Post([weak] {
-    auto callbacks = weak.lock();
-    if (!callbacks) return;
-    // Ids, not a copy of the callbacks: a callback may subscribe another
-    // (it runs from the next update on) or unsubscribe one still to come.
-    std::vector<RemoteConfigSubscription> ids;
-    for (const auto& entry : *callbacks) ids.push_back(entry.first);
-    for (RemoteConfigSubscription id : ids) {
-      auto found = std::find_if(callbacks->begin(), callbacks->end(),
-                                [id](const auto& entry) { return entry.first == id; });
-      if (found == callbacks->end() || !found->second) continue;
-      const std::function<void()> callback = found->second;
-      callback();
-    }
+    if (auto callbacks = weak.lock()) callbacks->Call();
   });
 }
 

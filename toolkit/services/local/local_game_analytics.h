@@ -22,6 +22,7 @@
 
 #include "toolkit/services/ad_mediation_service.h"
 #include "toolkit/services/game_analytics_service.h"
+#include "toolkit/services/local/callback_list.h"
 #include "toolkit/services/local/event_record.h"
 #include "toolkit/services/local/remote_config_file.h"
 #include "toolkit/services/toolkit_clock.h"
@@ -102,7 +103,7 @@ class LocalGameAnalytics final : public IGameAnalyticsService {
   std::optional<ToolkitClock::TimePoint> nextRemoteCheck_;
   // Shared with the work posted to the main-thread queue, which holds it
   // weakly: an update still queued when the service is gone calls nothing.
-  using RemoteConfigCallbacks = std::vector<std::pair<RemoteConfigSubscription, std::function<void()>>>;
+  using RemoteConfigCallbacks = CallbackList<std::function<void()>>;
   std::shared_ptr<RemoteConfigCallbacks> remoteConfigCallbacks_;
   RemoteConfigSubscription lastRemoteConfigSubscription_ = 0;
 };
