@@ -55,10 +55,4 @@ void EcsWorld::AdoptFilter(std::uint32_t filterId, std::unique_ptr<EcsFilterBase
   filters_[filterId] = std::move(filter);
 }
 
-void EcsWorld::RemoveComponent(IEcsPool& pool, std::uint32_t entityIndex) {
-  pool.Remove(entityIndex);
-  entities_.RemoveComponent(entityIndex);
-  NotifyRemoved(pool.TypeId(), entityIndex);
-}
-
 }  // namespace redline

@@ -117,11 +117,11 @@ class EcsWorld {
     if (typeId >= filtersByType_.size()) return;
     for (EcsFilterBase* filter : filtersByType_[typeId]) filter->OnComponentRemoved(entityIndex);
   }
-  // Removes one component of a live entity and tells the filters; does not recycle the entity.
-  void RemoveComponent(IEcsPool& pool, std::uint32_t entityIndex);
-  // The same for a pool of known type (no virtual call).
-  template <class T>
-  void RemoveComponent(EcsPool<T>& pool, std::uint32_t entityIndex) {
+  // Removes one component of a live entity and tells the filters; does not
+  // recycle the entity. With an EcsPool<T> (a final class) the removal is a
+  // direct call; with an IEcsPool it is virtual.
+  template <class Pool>
+  void RemoveComponent(Pool& pool, std::uint32_t entityIndex) {
     pool.Remove(entityIndex);
     entities_.RemoveComponent(entityIndex);
     NotifyRemoved(pool.TypeId(), entityIndex);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#include "engine/core/reserve_written.h"
 
 namespace redline {
 
@@ -192,20 +193,6 @@ void Scene::RunLateUpdate() {
     if (b.started_) Guarded(b.gameObject().name(), [&] { b.LateUpdate(); });
   });
 }
-
-namespace {
-
-// Grows to `count` with default entries and drops them again: the capacity
-// stays and every page of it has been written to.
-template <class Vector>
-void ReserveWritten(Vector& vector, std::size_t count) {
-  if (vector.capacity() >= count) return;
-  const std::size_t size = vector.size();
-  vector.resize(count);
-  vector.resize(size);
-}
-
-}  // namespace
 
 void Scene::ReserveDestroys(std::size_t count) {
   ReserveWritten(pendingDestroys_, count);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/reserve_written.h"
 #include "engine/core/small_blocks.h"
 #include "engine/tween/node.h"
 #include "engine/tween/property_tweens.h"
@@ -195,12 +196,7 @@ void TweenManager::KillAll() {
 }
 
 void TweenManager::Reserve(std::size_t count) {
-  if (nodes_.capacity() >= count) return;
-  // Growing with empty entries and dropping them again writes to every
-  // page, so none is faulted in during the burst that fills them.
-  const std::size_t live = nodes_.size();
-  nodes_.resize(count);
-  nodes_.resize(live);
+  ReserveWritten(nodes_, count);
 }
 
 int TweenManager::ActiveCount() const {

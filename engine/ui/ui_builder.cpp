@@ -14,10 +14,9 @@ GameObject& AddCanvas(Scene& scene, std::string name, CanvasOptions options) {
   object.AddComponent<RectTransform>();
   object.AddComponent<Canvas>().sortingOrder = options.sortingOrder;
   if (options.units == CanvasUnits::Reference) {
-    auto& scaler = object.AddComponent<CanvasScaler>();
-    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = kReferenceResolution;
-    scaler.matchWidthOrHeight = 0.5f;
+    // The scaler's defaults are the 1080x1920 reference; the kit matches it
+    // half by width and half by height.
+    object.AddComponent<CanvasScaler>().matchWidthOrHeight = 0.5f;
   }
   return object;
 }

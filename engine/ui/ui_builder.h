@@ -98,7 +98,6 @@ struct CanvasOptions {
   CanvasUnits units = CanvasUnits::Reference;
 };
 
-inline constexpr Vector2 kReferenceResolution{1080.0f, 1920.0f};
 
 // What a new element goes under: an object, or the object of a component or transform.
 class Parent {
