@@ -90,7 +90,7 @@ inline constexpr int kIdleRpmMin = 800;
 inline constexpr int kIdleRpmMaxExclusive = 870;
 inline constexpr int kMaxRpm = 11000;
 // The race countdown's rev sweeps from kIdleRpmMin up to this.
-inline constexpr int kCountdownMaxRpm = 11000;
+inline constexpr int kCountdownMaxRpm = kMaxRpm;
 
 // The needle stands at kNeedleRestDegrees at idle and turns clockwise by
 // kNeedleSweepDegrees (about the dial's z axis) at the top of a gear.

@@ -173,10 +173,9 @@ class BikeReader {
 
   float Number(std::string_view field, const Json& value) const {
     if (!value.is_number()) Fail(field, fmt::format("must be a number, found {}", KindOf(value)));
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::abs(number) > double(std::numeric_limits<float>::max()))
-      Fail(field, fmt::format("is {}, beyond the range of a float", value.dump()));
-    return static_cast<float>(number);
+    const std::optional<float> number = FloatInRange(value.get<double>());
+    if (!number) Fail(field, fmt::format("is {}, beyond the range of a float", value.dump()));
+    return *number;
   }
   float Number(std::string_view field) const { return Number(field, At(field)); }
 

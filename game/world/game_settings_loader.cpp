@@ -42,11 +42,9 @@ int ToInt(const Json& value, std::string_view source, std::string_view field) {
 
 float ToFloat(const Json& value, std::string_view source, std::string_view field) {
   if (!value.is_number()) Fail(source, fmt::format("{} must be a number, found {}", field, Describe(value)));
-  // A number too large for a float would read as infinity and pass every later check.
-  const double number = value.get<double>();
-  if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max()))
-    Fail(source, fmt::format("{} is {}, outside the float range", field, value.dump()));
-  return static_cast<float>(number);
+  const std::optional<float> number = FloatInRange(value.get<double>());
+  if (!number) Fail(source, fmt::format("{} is {}, outside the float range", field, value.dump()));
+  return *number;
 }
 
 template <class T, class Convert>
@@ -153,6 +151,11 @@ void Validate(const GameSettings& s, std::string_view source, const Json* asset)
 }
 
 }  // namespace
+
+std::optional<float> FloatInRange(double number) {
+  if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(number);
+}
 
 void ValidateGameSettings(const GameSettings& settings, std::string_view sourceName) {
   Validate(settings, sourceName, nullptr);

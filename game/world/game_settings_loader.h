@@ -1,6 +1,7 @@
 #pragma once
 // Reads the designer's GameSettings record from its JSON asset and checks that
 // every list is long enough for the indexes the game reaches.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ class SettingsError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A JSON number as a float, or nothing when it lies beyond the float range
+// (where it would read as infinity and pass every later check). The designer
+// files' loaders share it.
+std::optional<float> FloatInRange(double number);
 
 // A field missing from the text keeps its built-in default; an unknown field
 // is logged as a warning and ignored. Throws SettingsError for invalid JSON,

@@ -1,6 +1,5 @@
 #include "toolkit/adapters/apploving_ads.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "toolkit/adapters/sdk_key_names.h"
@@ -41,11 +40,8 @@ ApplovingAds::~ApplovingAds() {
   EventsObserver& hub = EventsObserver::Instance();
   const std::string hiden = Name(AdTypes::Rewarded, AdActionsEnum::Hiden);
   if (hub.HasEvent(hiden)) hub.RemoveAction(hiden, CloseHandler());
-  try {
-    Services::AdMediation().Unsubscribe(*_rewardSubscription);
-  } catch (const std::logic_error&) {
-    // The service is already gone, and its subscriptions with it.
-  }
+  // A service already gone took its subscriptions with it.
+  if (IAdMediationService* service = Services::InstalledAdMediation()) service->Unsubscribe(*_rewardSubscription);
 }
 
 void ApplovingAds::ForEachReloadHandler(bool add) {

@@ -1,7 +1,5 @@
 #include "toolkit/adapters/apploving_init.h"
 
-#include <stdexcept>
-
 #include "engine/core/log.h"
 #include "engine/store/preference_store.h"
 #include "toolkit/adapters/sdk_key_names.h"
@@ -53,12 +51,10 @@ void ReportingSettingsErrors(const char* what, Step step) {
 
 ApplovingInit::~ApplovingInit() {
   if (_subscriptions.empty()) return;
-  try {
-    IAdMediationService& service = Services::AdMediation();
-    for (std::uint64_t id : _subscriptions) service.Unsubscribe(id);
-  } catch (const std::logic_error&) {
-    // The service is already gone, and its subscriptions with it.
-  }
+  // A service already gone took its subscriptions with it.
+  IAdMediationService* service = Services::InstalledAdMediation();
+  if (service == nullptr) return;
+  for (std::uint64_t id : _subscriptions) service->Unsubscribe(id);
 }
 
 void ApplovingInit::Initilize() {

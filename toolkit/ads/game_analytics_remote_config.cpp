@@ -1,7 +1,5 @@
 #include "toolkit/ads/game_analytics_remote_config.h"
 
-#include <stdexcept>
-
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/services/services.h"
 
@@ -13,11 +11,9 @@ GameAnalyticsRemoteConfig::GameAnalyticsRemoteConfig()
 }
 
 GameAnalyticsRemoteConfig::~GameAnalyticsRemoteConfig() {
-  try {
-    Services::GameAnalytics().UnsubscribeRemoteConfigsUpdated(_subscription);
-  } catch (const std::logic_error&) {
-    // The service is already gone, and its subscriptions with it.
-  }
+  // A service already gone took its subscriptions with it.
+  if (IGameAnalyticsService* service = Services::InstalledGameAnalytics())
+    service->UnsubscribeRemoteConfigsUpdated(_subscription);
 }
 
 std::string GameAnalyticsRemoteConfig::GetValue(const std::string& key, const std::string& defaultValue) {

@@ -28,6 +28,9 @@ IPlatformAnalyticsService& Services::PlatformAnalytics() {
   return Require(Installed().platformAnalytics, "platform analytics");
 }
 
+IAdMediationService* Services::InstalledAdMediation() { return Installed().adMediation; }
+IGameAnalyticsService* Services::InstalledGameAnalytics() { return Installed().gameAnalytics; }
+
 const char* NameOf(DependencyStatus status) {
   switch (status) {
     case DependencyStatus::Available: return "Available";

@@ -27,6 +27,11 @@ class Services {
   static IGameAnalyticsService& GameAnalytics();
   static IAttributionService& Attribution();
   static IPlatformAnalyticsService& PlatformAnalytics();
+
+  // The installed service, or nullptr: for code that may outlive it (a
+  // destructor taking back its subscriptions).
+  static IAdMediationService* InstalledAdMediation();
+  static IGameAnalyticsService* InstalledGameAnalytics();
 };
 
 }  // namespace redline::toolkit
