@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,14 @@ inline UpgradeValues SavedLevels() {
 
 inline int Level(DynoScene& garage, Type type) {
   return garage.upgrades().upgrades[std::size_t(type)];
+}
+
+// What the panel shows of one visible upgrade kind: "Stamina", "Power", "Income".
+inline std::string LevelLabel(DynoScene& garage, const std::string& kind) {
+  return garage.text(kind + "LevelText").text;
+}
+inline Vector4 LevelBarPadding(DynoScene& garage, const std::string& kind) {
+  return garage.object(kind + "LevelMask").GetComponent<RectMask2D>()->padding;
 }
 
 // What an upgrade button (state 0) or tuning raises.

@@ -14,6 +14,30 @@ namespace {
 
 constexpr std::array kVisible{Type::Stamina, Type::Power, Type::Income};
 constexpr std::array<const char*, 3> kCostTexts{"StaminaCostText", "PowerCostText", "IncomeCostText"};
+const std::array<std::string, 3> kKinds{"Stamina", "Power", "Income"};
+
+// The badge colours, red, green, blue, alpha on the 0-1 scale.
+constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kOrange{1.0f, 0.47058824f, 0.0f, 1.0f};
+constexpr Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+
+// A bar's right padding in canvas units (the bar is 100 wide): level 0 hides it all.
+constexpr float kEmptyBar = 100.0f;
+
+void ExpectBadge(DynoScene& garage, const char* word, Color color) {
+  EXPECT_EQ(garage.text("RaceDifficultyText").text, word);
+  const Color shown = garage.image("RaceDifficultyBadge").color;
+  for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(shown[c], color[c]) << word << ", component " << c;
+}
+
+void ExpectBar(DynoScene& garage, const std::string& kind, float rightPadding) {
+  const Vector4 padding = LevelBarPadding(garage, kind);
+  EXPECT_EQ(padding.x, 0.0f);
+  EXPECT_EQ(padding.y, 0.0f);
+  EXPECT_FLOAT_EQ(padding.z, rightPadding) << kind;
+  EXPECT_EQ(padding.w, 0.0f);
+}
 
 TEST(UpgradePanel, AFreshBikeStartsAtLevelZeroWithTheFirstPricesAndEarnsOneATick) {
   DynoScene garage(UpgradeGarage());
@@ -35,6 +59,7 @@ TEST(UpgradePanel, BuyingIncomeRaisesTheIncomePerTickButNotTheRaceReadiness) {
   DynoScene garage(UpgradeGarage([] { SaveLevels({2, 3, 0, 0, 0, 0}); }));
   garage.Frame();
   ASSERT_EQ(garage.upgrades().totalUpgradesCount, 5);
+  ExpectBadge(garage, "HARD", kOrange);  // 6 missing
   const int price = GlobalManager::GetUpgradeCost(Type::Income, 0);
   const int money = garage.moneyManager().money;
 
@@ -42,6 +67,8 @@ TEST(UpgradePanel, BuyingIncomeRaisesTheIncomePerTickButNotTheRaceReadiness) {
   garage.Frame();
   EXPECT_EQ(Level(garage, Type::Income), 1);
   EXPECT_EQ(garage.upgrades().totalUpgradesCount, 5);
+  ExpectBadge(garage, "HARD", kOrange);
+  EXPECT_EQ(LevelLabel(garage, "Income"), "LEVEL 1");
   EXPECT_EQ(garage.player().moneyEarning, 2) << "(income level 1 + 1) x (bike 0 + 1)";
   EXPECT_EQ(garage.moneyManager().money, money - price);
   EXPECT_EQ(garage.text("IncomeCostText").text,
@@ -66,26 +93,82 @@ TEST(UpgradePanel, AGrantedRequestRaisesLevelPriceAndSaveWithoutCharging) {
   EXPECT_EQ(garage.Count<Ecs::UpgradeEvent>(), 0u);
 }
 
-TEST(UpgradePanel, ASilentRequestCountsForTheRaceWithoutChargingOrTouchingThePrices) {
+TEST(UpgradePanel, ASilentRequestMovesTheDifficultyWordButNoLabelBarOrPrice) {
   // An empty wallet: the silent kinds cost nothing and always pass.
-  DynoScene garage(UpgradeGarage([] { GlobalManager::SetMoney(0); }));
+  DynoScene garage(UpgradeGarage([] {
+    GlobalManager::SetMoney(0);
+    SaveLevels({4, 0, 0, 0, 0, 0});
+  }));
   garage.Frame();
+  ExpectBadge(garage, "IMPOSSIBLE", kRed);  // 7 missing
   const auto prices = garage.upgrades().upgradesCurrentCost;
+  std::vector<std::string> costTexts;
+  for (const char* name : kCostTexts) costTexts.push_back(garage.text(name).text);
 
   garage.AddRequest(UpgradeRequest(Type::SilentPower));
   garage.Frame();
   EXPECT_EQ(Level(garage, Type::SilentPower), 1);
-  EXPECT_EQ(garage.upgrades().totalUpgradesCount, 1);
+  EXPECT_EQ(garage.upgrades().totalUpgradesCount, 5);
+  ExpectBadge(garage, "HARD", kOrange);
+  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL 4");
+  ExpectBar(garage, "Stamina", 21.0f);
+  for (const char* kind : {"Power", "Income"}) {
+    EXPECT_EQ(LevelLabel(garage, kind), "LEVEL 0");
+    ExpectBar(garage, kind, kEmptyBar);
+  }
   EXPECT_EQ(garage.upgrades().upgradesCurrentCost, prices);
+  for (std::size_t i = 0; i < kCostTexts.size(); ++i)
+    EXPECT_EQ(garage.text(kCostTexts[i]).text, costTexts[i]);
   EXPECT_EQ(garage.moneyManager().money, 0);
-  EXPECT_EQ(SavedLevels(), (UpgradeValues{0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(SavedLevels(), (UpgradeValues{4, 0, 0, 0, 1, 0}));
   EXPECT_EQ(garage.player().moneyEarning, 1);
 
   garage.AddRequest(UpgradeRequest(Type::SilentIncome));
   garage.Frame();
-  EXPECT_EQ(garage.upgrades().totalUpgradesCount, 1) << "income never counts";
+  EXPECT_EQ(garage.upgrades().totalUpgradesCount, 5) << "income never counts";
   EXPECT_EQ(garage.player().moneyEarning, 11) << "(0 + the bike's tuning bonus 10 + 1) x 1";
   EXPECT_EQ(garage.moneyManager().money, 0);
+}
+
+TEST(UpgradePanel, TheLevelBarShowsFiveSegmentsAndStartsOverAfterAFullOne) {
+  struct Case {
+    int level;
+    float rightPadding;
+  };
+  for (const Case c :
+       {Case{1, 80.3f}, Case{5, 0.0f}, Case{6, kEmptyBar}, Case{11, 0.0f}, Case{12, kEmptyBar}}) {
+    SCOPED_TRACE(c.level);
+    DynoScene garage(UpgradeGarage([&c] { SaveLevels({0, c.level, 0, 0, 0, 0}); }));
+    garage.Frame();
+    EXPECT_EQ(LevelLabel(garage, "Power"), "LEVEL " + std::to_string(c.level));
+    ExpectBar(garage, "Power", c.rightPadding);
+  }
+  // Bought across a full bar: level 5 to 6 empties it again.
+  DynoScene garage(UpgradeGarage([] { SaveLevels({5, 0, 0, 0, 0, 0}); }));
+  garage.Frame();
+  garage.AddRequest(UpgradeRequest(Type::Stamina));
+  garage.Frame();
+  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL 6");
+  ExpectBar(garage, "Stamina", kEmptyBar);
+}
+
+TEST(UpgradePanel, TheDifficultyWordFollowsTheUpgradesStillMissingForTheRace) {
+  struct Case {
+    int readiness;  // the first race needs 11
+    const char* word;
+    Color color;
+  };
+  for (const Case c :
+       {Case{4, "IMPOSSIBLE", kRed}, Case{5, "HARD", kOrange}, Case{10, "HARD", kOrange},
+        Case{11, "CHALLENGING", kYellow}, Case{13, "CHALLENGING", kYellow}, Case{14, "EASY", kGreen}}) {
+    SCOPED_TRACE(c.readiness);
+    // Split over a bought and a fitted kind: both count.
+    DynoScene garage(UpgradeGarage([&c] { SaveLevels({c.readiness - 2, 0, 0, 2, 0, 0}); }));
+    garage.Frame();
+    ASSERT_EQ(GlobalManager::GetNeededUpgrades(), 11);
+    EXPECT_EQ(garage.upgrades().totalUpgradesCount, c.readiness);
+    ExpectBadge(garage, c.word, c.color);
+  }
 }
 
 TEST(UpgradePanel, TheFirstLevelOfEachVisibleUpgradeOnEachBikeIsAnnouncedOnce) {
@@ -136,6 +219,11 @@ TEST(UpgradePanel, BoughtLevelsSurviveANewGameOnTheSameSave) {
   garage.Frame();
   EXPECT_EQ(garage.upgrades().upgrades, (UpgradeValues{2, 1, 0, 0, 0, 0}));
   EXPECT_EQ(garage.upgrades().totalUpgradesCount, 3);
+  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL 2");
+  ExpectBar(garage, "Stamina", 60.8f);
+  EXPECT_EQ(LevelLabel(garage, "Power"), "LEVEL 1");
+  ExpectBar(garage, "Power", 80.3f);
+  EXPECT_EQ(LevelLabel(garage, "Income"), "LEVEL 0");
   EXPECT_EQ(garage.text("StaminaCostText").text,
             std::to_string(GlobalManager::GetUpgradeCost(Type::Stamina, 2)));
   EXPECT_EQ(garage.text("PowerCostText").text, std::to_string(GlobalManager::GetUpgradeCost(Type::Power, 1)));

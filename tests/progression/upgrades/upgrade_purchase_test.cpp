@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/ui_find.h"
 #include "tests/progression/upgrades/upgrade_garage.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/facade/corvo_tool_kit.h"
@@ -62,6 +63,23 @@ class FreeUpgradeGarage {
   ToolkitSandbox sandbox;
   std::optional<DynoScene> garage;
 };
+
+TEST(UpgradePurchase, TappingACardInTheShippedGarageBuysTheNextLevel) {
+  DynoScene garage(ShippedGame());
+  garage.Frame();
+  const Vector2 card = ScreenCenter(garage.object("UpgradeStaminaButton"));
+  garage.engine().input().QueuePointerDown(card);
+  garage.Frame();
+  garage.engine().input().QueuePointerUp(card);
+  garage.Frame();
+  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL 1");
+  EXPECT_FLOAT_EQ(LevelBarPadding(garage, "Stamina").z, 80.3f) << "one segment of five";
+  EXPECT_EQ(garage.text("MoneyText").text, std::to_string(100000 - kFirstStaminaPrice));
+  EXPECT_EQ(garage.text("StaminaCostText").text,
+            std::to_string(GlobalManager::GetUpgradeCost(Type::Stamina, 1)));
+  EXPECT_EQ(garage.text("RaceDifficultyText").text, "IMPOSSIBLE") << "10 of 11 missing";
+  EXPECT_EQ(SavedLevels(), (UpgradeValues{1, 0, 0, 0, 0, 0}));
+}
 
 TEST(UpgradePurchase, MoneyEqualToThePricePaysAndEmptiesTheWallet) {
   const int price = kFirstStaminaPrice;
