@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,8 +23,9 @@ constexpr int kVisibleUpgradeCount = 3;
 // The level bar's right padding by displayed level, in the garage canvas's
 // units (the bar under each mask is 100 units wide): five segments, level 0
 // hides the whole bar and level 5 shows all of it.
-constexpr std::array<float, 6> kLevelBarRightPadding{100.0f, 80.3f, 60.8f, 41.3f, 21.0f, 0.0f};
 constexpr int kLevelBarSegments = 5;
+constexpr std::array<float, kLevelBarSegments + 1> kLevelBarRightPadding{100.0f, 80.3f, 60.8f,
+                                                                         41.3f,  21.0f, 0.0f};
 
 // Upgrades missing from what the current level demands (d) that mark a band.
 constexpr int kImpossibleFromMissing = 7;  // d >= 7
@@ -59,10 +61,8 @@ void UpgradeSystem::Init() {
 }
 
 void UpgradeSystem::Run() {
-  for (auto signal : world->Filter<Ecs::InitEvent>()) {
-    (void)signal;  // the bike system destroys the signal; every one reloads
-    InitEvent();
-  }
+  // One reload per signal; the bike system destroys them, not this one.
+  for (std::size_t signals = world->Filter<Ecs::InitEvent>().Count(); signals > 0; --signals) InitEvent();
   for (auto entry : world->Filter<Ecs::UpgradeEvent>()) {
     const Ecs::UpgradeEvent request = entry.Get<Ecs::UpgradeEvent>();
     if (request.state == 1) continue;  // waits for an advert's reward

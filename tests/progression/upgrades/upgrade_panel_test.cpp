@@ -3,6 +3,7 @@
 // that the tutorial listens to fires.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,22 @@ TEST(UpgradePanel, TheDifficultyWordFollowsTheUpgradesStillMissingForTheRace) {
     EXPECT_EQ(garage.upgrades().totalUpgradesCount, c.readiness);
     ExpectBadge(garage, c.word, c.color);
   }
+}
+
+TEST(UpgradePanel, ALevelAtTheIntLimitStaysThereInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  DynoScene garage(UpgradeGarage([] { SaveLevels({kMax, 3, 0, 0, 0, 0}); }));
+  garage.Frame();
+  EXPECT_EQ(garage.upgrades().totalUpgradesCount, kMax);
+  EXPECT_EQ(garage.upgrades().upgradesCurrentCost[0], kMax) << "out of reach, never negative";
+
+  garage.AddRequest(UpgradeRequest(Type::Stamina, 2));
+  garage.Frame();
+  EXPECT_EQ(Level(garage, Type::Stamina), kMax);
+  EXPECT_EQ(garage.upgrades().totalUpgradesCount, kMax);
+  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL " + std::to_string(kMax));
+  ExpectBadge(garage, "EASY", kGreen);
+  EXPECT_EQ(SavedLevels(), (UpgradeValues{kMax, 3, 0, 0, 0, 0}));
 }
 
 TEST(UpgradePanel, TheFirstLevelOfEachVisibleUpgradeOnEachBikeIsAnnouncedOnce) {
