@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "tests/progression/tuning/tuning_scene.h"
 
@@ -14,6 +16,10 @@ struct ChargeCase {
   int bike;
   int price;  // floor(tuningCof[bike] * tuningStartCost[part]) of the shipped settings
 };
+
+void PrintTo(const ChargeCase& c, std::ostream* out) {
+  *out << NameOf(c.part) << " on bike " << c.bike << " at " << c.price;
+}
 
 class Charge : public ::testing::TestWithParam<ChargeCase> {};
 
@@ -87,6 +93,10 @@ struct RewardCase {
   PartType part;
   std::optional<UpgradeType> silent;  // none: saved at once
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) {
+  *out << NameOf(c.part);
+}
 
 class Reward : public ::testing::TestWithParam<RewardCase> {};
 
