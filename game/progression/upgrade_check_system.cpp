@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "game/driving/money_manager.h"
 #include "game/world/components.h"
 #include "game/world/event_components.h"
+#include "game/world/money_manager.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
 
