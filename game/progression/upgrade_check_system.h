@@ -54,7 +54,7 @@ class UpgradeCheckSystem : public IEcsSystem {
   void DropButtonShakes();
   // A callback that runs `handler` for `request` while this system lives.
   toolkit::ToolkitCallback WhileAlive(Handler handler, EcsEntity request);
-  // The request if it still exists in this world and waits for its reward.
+  // Whether the request still exists in this world and waits for its reward.
   bool IsWaiting(EcsEntity request) const;
 
   std::shared_ptr<Liveness> alive_;
