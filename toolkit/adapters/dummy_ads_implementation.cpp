@@ -24,8 +24,10 @@ void DummyAdsImplementation::ShowInterstitial(const std::string& placementID) {
 void DummyAdsImplementation::ShowRewarded(const std::string& placementId, ToolkitCallback rwCompleted,
                                           ToolkitCallback rwClosed) {
   CorvoGamesLoger::DebugLog("Show Dummy rw " + placementId);
-  RunGameCallback(rwClosed, "rewarded close");
+  // Like every rewarded advert, it ends with its close: after the reward, so
+  // a caller that drops what is still waiting at the close keeps the grant.
   RunGameCallback(rwCompleted, "rewarded reward");
+  RunGameCallback(rwClosed, "rewarded close");
   _OnRWShown("RWShow " + placementId, 1);
   _OnRWHiden("RWHiden " + placementId, 1);
 }

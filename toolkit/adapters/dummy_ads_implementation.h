@@ -16,7 +16,7 @@ class DummyAdsImplementation : public IRewardedAd, public IInterstial, public IB
   DummyAdsImplementation();
 
   void ShowInterstitial(const std::string& placementID) override;
-  // Calls rwClosed before rwCompleted, synchronously.
+  // Calls rwCompleted, then rwClosed, synchronously.
   void ShowRewarded(const std::string& placementId, ToolkitCallback rwCompleted,
                     ToolkitCallback rwClosed) override;
   void ShowBanner() override;

@@ -38,8 +38,8 @@ Ecs::FXEvent Effect(GlobalManager::FXType type) {
 // one rewarded advert ready. The sandbox puts the toolkit back afterwards.
 class FreeUpgradeGarage {
  public:
-  explicit FreeUpgradeGarage(int money, bool withToolkit = true) {
-    ToolkitSandbox::InstallSettings(toolkit::AdsSettings{}, {}, {},
+  explicit FreeUpgradeGarage(int money, bool withToolkit = true, const toolkit::AdsSettings& adsSettings = {}) {
+    ToolkitSandbox::InstallSettings(adsSettings, {}, {},
                                     ToolkitSandbox::EncryptedKeyList(ToolkitSandbox::StandardKeys()));
     garage.emplace(UpgradeGarage([money] { GlobalManager::SetMoney(money); }));
     if (withToolkit) toolkit::CorvoToolKit::Instance().Initilize();
@@ -137,6 +137,21 @@ TEST(UpgradePurchase, TheCloseRightAfterTheRewardKeepsTheGrant) {
   stand.Close();
   garage.Frame();
   EXPECT_EQ(Level(garage, Type::Power), 1);
+  EXPECT_EQ(garage.Count<Ecs::UpgradeEvent>(), 0u);
+}
+
+// With adverts switched off the toolkit's placeholder serves a rewarded
+// request at once, reward first and then the close: the free upgrade is
+// granted in the frame of the press.
+TEST(UpgradePurchase, PlaceholderAdvertsGrantTheFreeUpgradeAtOnce) {
+  toolkit::AdsSettings adsOff;
+  adsOff.isEnabled = false;
+  FreeUpgradeGarage stand(0, true, adsOff);
+  DynoScene& garage = stand.scene();
+  stand.PressUpgrade(Type::Power);
+  garage.Frame();
+  EXPECT_EQ(Level(garage, Type::Power), 1);
+  EXPECT_EQ(garage.moneyManager().money, 0);
   EXPECT_EQ(garage.Count<Ecs::UpgradeEvent>(), 0u);
 }
 

@@ -31,11 +31,14 @@ class DummyAdsTest : public ::testing::Test {
   std::vector<std::string> order_;
 };
 
-TEST_F(DummyAdsTest, RewardedClosesBeforeItCompletesInsideTheCall) {
+// The reward comes first and the close ends the request, as with every
+// rewarded advert: a free upgrade waiting for its reward is dropped at the
+// close, so a close before the reward would take the grant away.
+TEST_F(DummyAdsTest, RewardedCompletesThenClosesInsideTheCall) {
   CorvoGamesLoger::Capture capture;
   ads_.ShowRewarded(
       "rv_boost", [&] { order_.push_back("completed"); }, [&] { order_.push_back("closed"); });
-  EXPECT_EQ(order_, (std::vector<std::string>{"closed", "completed", "RewardedShown: RWShow rv_boost 1",
+  EXPECT_EQ(order_, (std::vector<std::string>{"completed", "closed", "RewardedShown: RWShow rv_boost 1",
                                               "RewardedHiden: RWHiden rv_boost 1"}));
   EXPECT_EQ(capture.Logs(), std::vector<std::string>{"Show Dummy rw rv_boost"});
 }

@@ -252,13 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
                      Shown{{}, {kInter, kOffer}, {kRateUs}, {kInter, kOffer}, {}, {kInter, kOffer}}}),
     [](const ::testing::TestParamInfo<WonLevelCase>& info) { return std::string(info.param.name); });
 
-TEST_F(CorvoToolKitTest, DisabledAdsServeRewardedAtOnceClosedFirst) {
+TEST_F(CorvoToolKitTest, DisabledAdsServeRewardedAtOnceRewardFirst) {
   Install(Ads(false));
   toolkit().Initilize();
   std::vector<std::string> order;
   toolkit().adManager()->ShowRewardedAd(
       "rv_boost", [&] { order.push_back("completed"); }, [&] { order.push_back("closed"); });
-  EXPECT_EQ(order, (std::vector<std::string>{"closed", "completed"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"completed", "closed"}));
 }
 
 TEST_F(CorvoToolKitTest, SetInstanceNeverReplacesTheFacade) {
@@ -373,7 +373,7 @@ TEST_P(CorvoToolKitBrokenSettingsTest, FallsBackToPlaceholdersAndLogsTheCause) {
       }));
   toolkit().adManager()->ShowRewardedAd(
       "rv_boost", [&] { order.push_back("completed"); }, [&] { order.push_back("closed"); });
-  EXPECT_EQ(order, (std::vector<std::string>{"closed", "completed", "hiden"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"completed", "closed", "hiden"}));
   EXPECT_EQ(EventsObserver::Instance().ActionCount("InterstitialHiden"), 1) << "the limiter only";
 
   // Placeholder analytics: level reports still reach the hub, so pacing,
