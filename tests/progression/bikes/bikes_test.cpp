@@ -1,0 +1,222 @@
+// The bike on the dyno and paging between unlocked bikes, on the game scene
+// with the dyno's systems and the bike system, from a save written first.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/graphics/virtual_camera.h"
+#include "game/progression/bikes_system.h"
+#include "game/progression/dyno_placement.h"
+#include "game/world/providers.h"
+#include "tests/support/dyno_scene.h"
+
+namespace redline::testing {
+namespace {
+
+std::vector<ScheduledSystem> DrivingAndBikes() {
+  std::vector<ScheduledSystem> systems = DrivingSystems();
+  systems.push_back({GameSystemId::BikesSystem, std::make_unique<BikesSystem>()});
+  return systems;
+}
+
+DynoSceneOptions Saved(int level, int bike) {
+  DynoSceneOptions options;
+  options.makeSystems = DrivingAndBikes;
+  options.saved = [level, bike] {
+    PreferenceStore::Instance().SetInt("LEVEL", level);
+    GlobalManager::SetCurrentBike(bike);
+  };
+  return options;
+}
+
+Ecs::GameComponent& Game(DynoScene& garage) {
+  return garage.world().Filter<Ecs::GameComponent>().Get<Ecs::GameComponent>(0);
+}
+
+int SavedBike(DynoScene& garage) {
+  return garage.store().GetInt("BIKE", -1);
+}
+
+// The dyno holds exactly one copy of `bike`'s template, placed by the dyno
+// rule, and the player's wheels, exhaust points and the garage camera follow it.
+void ExpectOnDyno(DynoScene& garage, int bike) {
+  SCOPED_TRACE("bike " + std::to_string(bike));
+  Ecs::GameComponent& game = Game(garage);
+  EXPECT_EQ(game.currentBike, bike);
+  const Bike& wanted = *game.bikes.at(static_cast<std::size_t>(bike));
+  Transform& mount = garage.object("Player").transform();
+  ASSERT_EQ(mount.childCount(), 1) << "the previous model is gone";
+  Transform& model = mount.GetChild(0);
+  const Bike* copy = model.gameObject().GetComponent<Bike>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, &wanted) << "a copy, not the template itself";
+  EXPECT_EQ(copy->colorMaterials, wanted.colorMaterials) << "a copy of this bike's template";
+  EXPECT_EQ(model.gameObject().name(), "BikeModel");
+  EXPECT_TRUE(model.gameObject().activeInHierarchy());
+  EXPECT_EQ(model.localPosition, Vector3(0.0f, kDynoModelHeight, wanted.garageOffsetZ));
+  EXPECT_EQ(model.localRotation, Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+
+  const Ecs::PlayerTag& player = garage.player();
+  ASSERT_EQ(player.wheels.size(), 2u);
+  EXPECT_EQ(player.wheels[0].get(), &model.GetChild(0));
+  EXPECT_EQ(player.wheels[1].get(), &model.GetChild(1));
+  EXPECT_EQ(player.fireOffsets, wanted.fireOffsets);
+  for (auto entry : garage.world().Filter<Ecs::CameraComponent>()) {
+    const VirtualCamera& camera = *entry.Get<Ecs::CameraComponent>().garageCamera;
+    EXPECT_EQ(camera.follow.get(), &model);
+    EXPECT_EQ(camera.lookAt.get(), &model);
+  }
+}
+
+TEST(Bikes, TheSavedBikeIsOnTheDynoAtStart) {
+  DynoScene garage(Saved(3, 2));
+  garage.Frame();
+  ExpectOnDyno(garage, 2);
+  EXPECT_EQ(garage.Count<Ecs::InitEvent>(), 0u) << "the start raises no reload";
+  EXPECT_EQ(garage.Count<Ecs::AddMoneyEvent>(), 0u);
+}
+
+TEST(Bikes, PagingForwardAndBackSwapsTheModelAndSavesTheChoice) {
+  DynoScene garage(Saved(3, 1));
+  garage.Frame();
+  ExpectOnDyno(garage, 1);
+
+  const Ref<GameObject> first = garage.bikeModel().gameObject().ref();
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = true});
+  garage.Frame();
+  EXPECT_FALSE(first) << "the old model is destroyed by the end of the frame";
+  ExpectOnDyno(garage, 2);
+  EXPECT_EQ(SavedBike(garage), 2);
+  EXPECT_EQ(garage.Count<Ecs::ChangeBikeEvent>(), 0u) << "the request is used up";
+
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = false});
+  garage.Frame();
+  ExpectOnDyno(garage, 1);
+  EXPECT_EQ(SavedBike(garage), 1);
+}
+
+// Two requests in one frame are applied in turn; the dyno ends with one model.
+TEST(Bikes, TwoPagesInOneFrameLeaveOneModel) {
+  DynoScene garage(Saved(4, 1));
+  garage.Frame();
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = true});
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = true});
+  garage.Frame();
+  ExpectOnDyno(garage, 3);
+  EXPECT_EQ(SavedBike(garage), 3);
+}
+
+// A system at `slot` that notes how many reload signals it sees each run.
+class InitEventProbe : public IEcsSystem {
+ public:
+  explicit InitEventProbe(std::vector<std::size_t>& seen) : seen_(seen) {}
+  void Run() override { seen_.push_back(world->Filter<Ecs::InitEvent>().Count()); }
+
+ private:
+  std::vector<std::size_t>& seen_;
+};
+
+// A page raises one reload signal: the systems after this one see it in the
+// same frame, those before it in the next, and then it is gone. Signals
+// raised elsewhere (a won race) are retired the same way.
+TEST(Bikes, AReloadSignalLivesUntilThisSystemsNextRun) {
+  std::vector<std::size_t> before;  // the upgrade systems' place
+  std::vector<std::size_t> after;   // the tuning system's place
+  DynoSceneOptions options = Saved(2, 0);
+  options.makeSystems = [&before, &after] {
+    std::vector<ScheduledSystem> systems = DrivingAndBikes();
+    systems.push_back({GameSystemId::UpgradeSystem, std::make_unique<InitEventProbe>(before)});
+    systems.push_back({GameSystemId::TuningSystem, std::make_unique<InitEventProbe>(after)});
+    return systems;
+  };
+  DynoScene garage(options);
+  garage.Frame();
+
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = true});
+  garage.Frame();
+  garage.AddRequest(Ecs::InitEvent{});  // as the race raises one
+  garage.Frame();
+  garage.Frame();
+  EXPECT_EQ(before, (std::vector<std::size_t>{0, 0, 2, 0}));
+  EXPECT_EQ(after, (std::vector<std::size_t>{0, 1, 0, 0}));
+}
+
+// The wallet redraws its labels with the new bike's prices in the next frame.
+TEST(Bikes, APageAsksTheWalletToRedrawWithoutChangingIt) {
+  DynoScene garage(Saved(2, 0));
+  garage.Frame();
+  const int money = garage.moneyManager().money;
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = true});
+  garage.Frame();
+  ASSERT_EQ(garage.Count<Ecs::AddMoneyEvent>(), 1u);
+  const Ecs::AddMoneyEvent request = garage.world().Filter<Ecs::AddMoneyEvent>().Get<Ecs::AddMoneyEvent>(0);
+  EXPECT_EQ(request.count, 0);
+  EXPECT_EQ(request.pos, Vector3(0.0f));
+  garage.Frame();
+  EXPECT_EQ(garage.Count<Ecs::AddMoneyEvent>(), 0u) << "the wallet handled it";
+  EXPECT_EQ(garage.moneyManager().money, money);
+  EXPECT_TRUE(garage.FxRequests(GlobalManager::FXType::AddMoney).empty()) << "no floating amount";
+}
+
+struct IgnoredPageCase {
+  std::string name;
+  int level;
+  int bike;
+  bool isPlus;
+  int catalogueSize = GameSettings::kBikeCount;
+};
+
+void PrintTo(const IgnoredPageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class IgnoredPage : public ::testing::TestWithParam<IgnoredPageCase> {};
+
+// The request carries no bound; one that would leave the unlocked bikes
+// changes nothing: no locked bike on the dyno, nothing saved or raised.
+TEST_P(IgnoredPage, LeavesTheBikeWhereItIs) {
+  const IgnoredPageCase& c = GetParam();
+  DynoScene garage(Saved(c.level, c.bike));
+  // A shorter list than the shipped one, set by hand: the list's end binds
+  // even where LEVEL would allow more.
+  garage.object("Game").GetComponent<GameProvider>()->value.bikes.resize(std::size_t(c.catalogueSize));
+  garage.Frame();
+  const Ref<GameObject> model = garage.bikeModel().gameObject().ref();
+
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = c.isPlus});
+  garage.Frame();
+  EXPECT_TRUE(model) << "the model stays";
+  ExpectOnDyno(garage, c.bike);
+  EXPECT_EQ(SavedBike(garage), c.bike);
+  EXPECT_EQ(garage.Count<Ecs::ChangeBikeEvent>(), 0u) << "the request is used up";
+  EXPECT_EQ(garage.Count<Ecs::InitEvent>(), 0u);
+  EXPECT_EQ(garage.Count<Ecs::AddMoneyEvent>(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bikes, IgnoredPage,
+                         ::testing::Values(IgnoredPageCase{"PastTheUnlockedEnd", 2, 2, true},
+                                           IgnoredPageCase{"PastTheLastBike", 5, 5, true},
+                                           IgnoredPageCase{"PastAShorterList", 5, 3, true, 4},
+                                           IgnoredPageCase{"BeforeTheFirstBike", 3, 0, false}),
+                         [](const auto& info) { return info.param.name; });
+
+// A save naming a locked bike (here by an older build or a hand edit) is
+// repaired when the game starts: the newest unlocked bike is on the dyno and
+// the original is kept.
+TEST(Bikes, ALockedSavedBikeIsRepairedAtStart) {
+  log::Capture capture;
+  DynoScene garage(Saved(1, 4));
+  garage.Frame();
+  ExpectOnDyno(garage, 1);
+  EXPECT_EQ(SavedBike(garage), 1);
+  EXPECT_EQ(garage.store().GetInt("BIKE_backup", -1), 4);
+  EXPECT_EQ(capture.CountAt(log::Level::Error), 1);
+  EXPECT_TRUE(capture.Contains("BIKE"));
+}
+
+}  // namespace
+}  // namespace redline::testing
