@@ -1,9 +1,17 @@
 // press / release queue a pointer event over empty screen; the engine applies
 // it at the start of the next frame, so the game sees it only once a later
-// command runs frames.
+// command runs frames. tap NAME presses and releases over a button, one frame
+// each, as a finger would.
+#include <fmt/format.h>
+
+#include "app/automation/script_error.h"
 #include "app/automation/script_numbers.h"
 #include "app/automation/standard_commands.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_find.h"
+#include "engine/ui/ui_raycast.h"
 
 namespace redline::app {
 
@@ -23,6 +31,35 @@ void Release(ScriptContext& context) {
   input.QueuePointerUp(EmptyScreenPoint(input));
 }
 
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* up = &object; up != nullptr; up = up->parent())
+    if (up == &ancestor) return true;
+  return false;
+}
+
+// The finger lands on the button's centre, so whatever is drawn over that
+// point (an advert, another screen) would take the tap instead: that is a
+// script error too, naming what is in the way.
+void Tap(ScriptContext& context, const std::string& name) {
+  Engine& engine = context.engine();
+  if (!engine.HasScene()) throw ScriptError("no scene is loaded");
+  Button* button = FindButton(engine.scene(), name);
+  if (button == nullptr) throw ScriptError(fmt::format("no button named \"{}\" in the scene", QuotedLine(name)));
+  if (!button->IsInteractable())
+    throw ScriptError(fmt::format("button \"{}\" is not {}", name,
+                                  button->gameObject().activeInHierarchy() ? "interactable" : "active"));
+  const Vector2 point = ScreenCenter(button->gameObject());
+  const Graphic* top = RaycastTopmost(engine.scene(), point);
+  if (top == nullptr || !IsWithin(top->gameObject(), button->gameObject()))
+    throw ScriptError(fmt::format("button \"{}\" is covered by \"{}\"", name,
+                                  top == nullptr ? std::string("nothing that takes the pointer")
+                                                 : top->gameObject().name()));
+  engine.input().QueuePointerDown(point);
+  context.RunFrames(1);
+  engine.input().QueuePointerUp(point);
+  context.RunFrames(1);
+}
+
 }  // namespace
 
 void AddPointerCommands(CommandRegistry& commands) {
@@ -40,6 +77,11 @@ void AddPointerCommands(CommandRegistry& commands) {
       context.RunFrames(frames);
       Release(context);
     };
+  });
+  // The press lands in the first frame and the release, with the click, in
+  // the second.
+  commands.Add("tap", "NAME", 1, [](const CommandArgs& args) -> ScriptAction {
+    return [name = args.words[0]](ScriptContext& context) { Tap(context, name); };
   });
 }
 

@@ -1,6 +1,6 @@
 // frames N: run N frames. wait S: run round(S * 60) frames (see
 // ParseSecondsAsFrames for the rounding). Time advances only through these,
-// hold and (later) tap.
+// hold and tap.
 #include "app/automation/script_numbers.h"
 #include "app/automation/standard_commands.h"
 

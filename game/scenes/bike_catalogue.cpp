@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/graphics/animator.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/scenes/bike_design_loader.h"
 #include "game/scenes/garage_palette.h"
@@ -328,6 +329,9 @@ std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene, const BikeDesigns& desig
       bike.colorMaterials.push_back(Shared(
           palette::EnemyPaint(design.name + "Enemy" + std::to_string(i + 1), palette::kEnemyPaints[i])));
     bike.tuningAvailability.assign(design.offeredParts.begin(), design.offeredParts.end());
+    // One state per bike, named by its number: the bike system starts the
+    // current bike's when it puts the bike on the dyno.
+    model.AddComponent<Animator>().controller = "Bikes";
     bikes.push_back(bike.ref());
   }
   return bikes;

@@ -9,6 +9,7 @@
 #include "game/scenes/dyno_bike.h"
 #include "game/scenes/garage_fx.h"
 #include "game/scenes/garage_set.h"
+#include "game/scenes/garage_buttons.h"
 #include "game/scenes/garage_ui.h"
 #include "game/world/global_manager.h"
 #include "game/world/providers.h"
@@ -64,11 +65,28 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   providers.wallet.GetComponent<MoneyProvider>()->value = {.moneyManager = moneyManager.ref(),
                                                            .moneyText = ui.moneyText.ref()};
 
-  // The upgrade panel's prices and their coin/advert pictures.
+  // The upgrade panel: buttons, level labels and bars, prices with their
+  // coin/advert pictures, and the race-difficulty badge.
   Ecs::UpgradesComponent& upgrades = providers.upgrades.GetComponent<UpgradesProvider>()->value;
-  for (Text* text : ui.upgradeCostTexts) upgrades.upgradeCostTexts.push_back(text->ref());
-  for (Image* image : ui.upgradeAdImages) upgrades.upgradeAdImages.push_back(image->ref());
+  for (const UpgradeCard& card : ui.upgrades.cards) {
+    upgrades.upgradeButtons.push_back(card.button.ref());
+    upgrades.upgradeLevelTexts.push_back(card.levelText.ref());
+    upgrades.upgradeMasks.push_back(card.levelMask.ref());
+    upgrades.upgradeCostTexts.push_back(card.costText.ref());
+    upgrades.upgradeAdImages.push_back(card.adImage.ref());
+  }
   upgrades.upgradeAdSprites = {Sprite{.name = "coin", .size = {}}, Sprite{.name = "rewarded_ad", .size = {}}};
+  upgrades.raceDifficultyText = ui.raceDifficultyText.ref();
+  upgrades.raceDifficultyImage = ui.raceDifficultyBadge.ref();
+
+  // Bike paging and the tuning screen's part buttons.
+  game.motoButtons = {ui.pagingButtons[0]->gameObject().ref(), ui.pagingButtons[1]->gameObject().ref()};
+  game.contentParent = ui.tuning.contentParent.ref();
+  game.saleSprite = kPartSaleSprite;
+  game.boughtSprite = kPartBoughtSprite;
+  game.exclamationPoint = ui.tuningMarker.ref();
+
+  WireGarageButtons(scene, ui, moneyManager);
 
   BuildEffectTemplates(scene, providers.fxTarget, ui.coinLayer,
                        providers.fxTarget.GetComponent<FXProvider>()->value);

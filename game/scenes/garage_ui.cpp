@@ -16,9 +16,13 @@ namespace {
 
 // The lower part of the screen, below the bike and above the advert banner
 // (the bottom 150 units): the gauge in the middle, stamina on its left, the
-// speed on its right, the upgrade prices underneath.
+// speed on its right, the upgrade panel underneath.
 constexpr float kGaugeRowY = -470.0f;
-constexpr float kPriceRowY = -745.0f;
+constexpr Vector2 kBadgeAt{0.0f, 325.0f};
+constexpr Vector2 kTuningButtonAt{380.0f, -300.0f};
+// The paging buttons flank the bike.
+constexpr float kPagingRowY = -120.0f;
+constexpr float kPagingX = 430.0f;
 
 // The coins of a reward fly to this point of the coin layer, which shares
 // the canvas centre: the wallet label sits exactly there.
@@ -41,6 +45,18 @@ StaminaBar AddStaminaBar(GameObject& screen) {
   ui::AddPicture(mask, "StaminaFill", Centred({}, kBarSize), "bar", kAccent);
   ui::AddPicture(bar, "StaminaIcon", Centred({-190.0f, 0.0f}, {52.0f, 52.0f}), "icon_stamina", kGold);
   return {slider, mask};
+}
+
+// A previous (side -1) or next (side +1) bike button: its label, first among
+// its texts, names the bike it leads to.
+Button& AddPagingButton(GameObject& screen, const std::string& which, float side) {
+  Button& button = ui::AddButton(screen, which + "BikeButton", Centred({side * kPagingX, kPagingRowY}, {190.0f, 110.0f}),
+                                 "button", kPanel);
+  ui::AddLabel(button, which + "BikeLabel", Centred({side * -18.0f, 0.0f}, {140.0f, 90.0f}), "",
+               {.fontSize = 32, .color = kCream});
+  ui::AddPicture(button, which + "BikeArrow", Centred({side * 70.0f, 0.0f}, {40.0f, 40.0f}),
+                 side < 0.0f ? "arrow_left" : "arrow_right", kAccent);
+  return button;
 }
 
 }  // namespace
@@ -78,31 +94,51 @@ GarageUi BuildGarageUi(Scene& scene) {
   Text& speedText = ui::AddLabel(mainScreen, "SpeedText", Centred({330.0f, kGaugeRowY}, {280.0f, 140.0f}),
                                  "SPEED\n0mph", {.fontSize = 46, .color = kCream});
 
-  ui::AddPicture(mainScreen, "WalletPanel", Centred(kWalletAt - Vector2(40.0f, 0.0f), {480.0f, 110.0f}),
+  // The wallet shows on every screen: a group of its own.
+  GameObject& wallet = ui::AddRect(canvas, "WalletPanel", ui::Filling());
+  ui::AddPicture(wallet, "WalletBackground", Centred(kWalletAt - Vector2(40.0f, 0.0f), {480.0f, 110.0f}),
                  "panel", kPanel);
-  ui::AddPicture(mainScreen, "WalletCoin", Centred(kWalletAt - Vector2(232.0f, 0.0f), {84.0f, 84.0f}),
-                 "coin");
-  Text& moneyText = ui::AddLabel(mainScreen, "MoneyText", Centred(kWalletAt, {360.0f, 90.0f}), "",
+  ui::AddPicture(wallet, "WalletCoin", Centred(kWalletAt - Vector2(232.0f, 0.0f), {84.0f, 84.0f}), "coin");
+  Text& moneyText = ui::AddLabel(wallet, "MoneyText", Centred(kWalletAt, {360.0f, 90.0f}), "",
                                  {.fontSize = 60, .color = kGold});
 
-  // The upgrade panel's prices, each with its coin or advert picture.
-  std::vector<Text*> costTexts;
-  std::vector<Image*> adImages;
-  float x = -330.0f;
-  for (const std::string kind : {"Stamina", "Power", "Income"}) {
-    ui::AddPicture(mainScreen, kind + "PricePanel", Centred({x, kPriceRowY}, {300.0f, 100.0f}), "panel",
-                   kPanel);
-    costTexts.push_back(&ui::AddLabel(mainScreen, kind + "CostText",
-                                      Centred({x + 20.0f, kPriceRowY}, {220.0f, 90.0f}), "",
-                                      {.fontSize = 44, .color = kCream}));
-    adImages.push_back(&ui::AddPicture(mainScreen, kind + "AdImage",
-                                       Centred({x - 110.0f, kPriceRowY}, {64.0f, 64.0f}), "coin"));
-    x += 330.0f;
-  }
+  // How the next race looks from the bike's upgrades, under the wallet.
+  Image& badge = ui::AddPicture(mainScreen, "RaceDifficultyBadge", Centred(kBadgeAt, {380.0f, 76.0f}), "rounded");
+  Text& difficulty = ui::AddLabel(badge, "RaceDifficultyText", ui::Filling(), "",
+                                  {.fontSize = 42, .color = kInk});
+
+  std::array<Button*, 2> paging = {&AddPagingButton(mainScreen, "Prev", -1.0f),
+                                   &AddPagingButton(mainScreen, "Next", 1.0f)};
+
+  Button& tuningButton =
+      ui::AddButton(mainScreen, "TuningButton", Centred(kTuningButtonAt, {220.0f, 100.0f}), "button", kAccent);
+  ui::AddLabel(tuningButton, "TuningLabel", ui::Filling(), "TUNING", {.fontSize = 38, .color = kCream});
+  Image& marker = ui::AddPicture(tuningButton, "TuningMarker", Centred({100.0f, 42.0f}, {40.0f, 40.0f}), "circle",
+                                 kHot);
+
+  UpgradePanel upgrades = BuildUpgradePanel(canvas);
+  TuningScreen tuning = BuildTuningScreen(canvas);
 
   GameObject& coinLayer = ui::AddRect(canvas, "CoinLayer", Centred({}, Vector2(100.0f)));
-  return {canvas,   stamina.slider, stamina.mask, needle.transform(), rpmFiller, rpmText,
-          gearText, speedText,      moneyText,    costTexts,          adImages,  coinLayer.transform()};
+  return {.canvas = canvas,
+          .mainScreen = mainScreen,
+          .staminaSlider = stamina.slider,
+          .staminaMask = stamina.mask,
+          .rpmArrow = needle.transform(),
+          .rpmFiller = rpmFiller,
+          .rpmText = rpmText,
+          .gearText = gearText,
+          .speedText = speedText,
+          .walletPanel = wallet,
+          .moneyText = moneyText,
+          .raceDifficultyText = difficulty,
+          .raceDifficultyBadge = badge,
+          .pagingButtons = paging,
+          .tuningButton = tuningButton,
+          .tuningMarker = marker,
+          .upgrades = upgrades,
+          .tuning = tuning,
+          .coinLayer = coinLayer.transform()};
 }
 
 }  // namespace redline

@@ -6,10 +6,13 @@
 namespace redline::render {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, UiShape>, 23> kShapes{{
+constexpr std::array<std::pair<std::string_view, UiShape>, 25> kShapes{{
     {"rounded", UiShape::kRounded},
     {"panel", UiShape::kPanel},
     {"button", UiShape::kButton},
+    // A tuning part's button: raised while on sale, flat once fitted.
+    {"tune_sale", UiShape::kButton},
+    {"tune_bought", UiShape::kPanel},
     {"circle", UiShape::kCircle},
     {"ring", UiShape::kRing},
     {"bar", UiShape::kBar},

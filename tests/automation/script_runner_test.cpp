@@ -135,14 +135,14 @@ TEST_F(ScriptRunnerTest, RegisteredQueriesAndRunTimeErrorsUseTheSameRules) {
   commands_.AddQuery("frame", "", 0, [](ScriptContext& context, const std::vector<std::string>&) {
     return std::to_string(context.engine().time().frameCount);
   });
-  commands_.Add("tap", "NAME", 1, [](const CommandArgs& args) -> ScriptAction {
-    return [name = args.words[0]](ScriptContext&) { throw ScriptError("no active button named " + name); };
+  commands_.Add("poke", "NAME", 1, [](const CommandArgs& args) -> ScriptAction {
+    return [name = args.words[0]](ScriptContext&) { throw ScriptError("nothing to poke named " + name); };
   });
-  EXPECT_EQ(Run("frames 4\nprint frame\nexpect frame = 4\ntap NoSuchButton\nprint frame\n"),
+  EXPECT_EQ(Run("frames 4\nprint frame\nexpect frame = 4\npoke Nobody\nprint frame\n"),
             kExitScriptError);
   EXPECT_EQ(out_.str(), "frame = 4\n");
   const std::string message = errors_.str();
-  EXPECT_NE(message.find("test.rl:4: no active button named NoSuchButton in \"tap NoSuchButton\""),
+  EXPECT_NE(message.find("test.rl:4: nothing to poke named Nobody in \"poke Nobody\""),
             std::string::npos)
       << message;
 }

@@ -20,9 +20,14 @@
 //   "DynoRoller0", "DynoRoller1"   the dyno's rollers
 //   "EngineSound"   the EngineSoundGenerator
 //   UI: "StaminaSlider", "StaminaMask", "RpmArrow", "RpmFiller", "RpmText",
-//       "SpeedText", "GearText", "MoneyText", "StaminaCostText",
-//       "PowerCostText", "IncomeCostText", "StaminaAdImage", "PowerAdImage",
-//       "IncomeAdImage", "CoinLayer"
+//       "SpeedText", "GearText", "MoneyText", "CoinLayer"; the upgrade panel's
+//       "Upgrade{Kind}Button" with "{Kind}Logo", "{Kind}LevelText",
+//       "{Kind}LevelMask", "{Kind}CostText", "{Kind}AdImage" (Kind: Stamina,
+//       Power, Income); "RaceDifficultyText" on "RaceDifficultyBadge";
+//       "PrevBikeButton"/"NextBikeButton" with "PrevBikeLabel"/"NextBikeLabel";
+//       "TuningButton" with "TuningMarker"; "TuningScreen" (inactive) with
+//       "TuningParts": "TunePart1Button".."TunePart9Button", each with its
+//       "TunePart{N}Price", and "TuningBackButton"
 //   3D: "TopSpeedText", "Accel0to60Text", "Accel60to120Text"
 //   "Wallet"        MoneyProvider; the MoneyManager is on "MoneyManager"
 //   "Upgrades"      UpgradesProvider

@@ -24,6 +24,9 @@ TEST(UiSpriteShapes, EveryNamedSpriteHasItsOwnShapeAndOthersAreRectangles) {
     EXPECT_NE(shape, UiShape::kRectangle) << name;
     EXPECT_TRUE(seen.insert(shape).second) << name << " shares its shape";
   }
+  // A tuning part's two looks borrow the button's and the panel's.
+  EXPECT_EQ(ShapeForSprite("tune_sale"), UiShape::kButton);
+  EXPECT_EQ(ShapeForSprite("tune_bought"), UiShape::kPanel);
   EXPECT_EQ(ShapeForSprite(""), UiShape::kRectangle);
   EXPECT_EQ(ShapeForSprite("no_such_sprite"), UiShape::kRectangle);
   EXPECT_EQ(ShapeForSprite("Circle"), UiShape::kRectangle);

@@ -44,7 +44,7 @@ class Garage : public ::testing::Test {
 // Readouts never catch the pointer: a finger on the gauge or a label revs
 // the bike as a finger anywhere else does.
 TEST_F(Garage, PressingOnAReadoutRevsTheBike) {
-  for (const char* name : {"RpmFiller", "SpeedText", "GearText", "MoneyText", "StaminaCostText"}) {
+  for (const char* name : {"RpmFiller", "SpeedText", "GearText", "MoneyText", "RaceDifficultyText"}) {
     SCOPED_TRACE(name);
     const Vector2 point = ScreenCenter(*engine.scene().Find(name));
     engine.input().QueuePointerDown(point);
@@ -53,6 +53,21 @@ TEST_F(Garage, PressingOnAReadoutRevsTheBike) {
     engine.input().QueuePointerUp(point);
     Frames(240);  // the bike winds down to idle
     EXPECT_EQ(Label("SpeedText"), "SPEED\n0mph");
+  }
+}
+
+// A press on a button is the button's: the bike stays at rest, wherever on
+// the button the finger lands (its labels and pictures included).
+TEST_F(Garage, PressingOnAButtonDoesNotRevTheBike) {
+  for (const char* name : {"UpgradeStaminaButton", "StaminaCostText", "IncomeLevelText", "PowerLevelMask",
+                           "NextBikeLabel", "TuningButton"}) {
+    SCOPED_TRACE(name);
+    const Vector2 point = ScreenCenter(*engine.scene().Find(name));
+    engine.input().QueuePointerDown(point);
+    Frames(30);
+    EXPECT_EQ(Label("SpeedText"), "SPEED\n0mph");
+    engine.input().QueuePointerUp(point);
+    Frames(2);
   }
 }
 

@@ -1,0 +1,57 @@
+#include "game/screens/ui_manager.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "game/driving/money_manager.h"
+#include "game/world/global_manager.h"
+#include "toolkit/ads/ad_manager.h"
+#include "toolkit/facade/corvo_tool_kit.h"
+
+namespace redline {
+namespace {
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void ShowInterstitial(const char* placementId) {
+  if (toolkit::AdManager* ads = toolkit::CorvoToolKit::Instance().adManager()) ads->ShowInterstitialAd(placementId);
+}
+
+}  // namespace
+
+void UIManager::OpenScreen(ScreenType type) {
+  for (const Ref<GameObject>& screen : uiScreens) SetActive(screen, false);
+  SetActive(uiScreens[static_cast<std::size_t>(type)], true);
+  if (type == ScreenType::Main) {
+    SetActive(uiScreens[static_cast<std::size_t>(ScreenType::Race)], true);
+    SetActive(tuningCamera, false);
+    SetActive(garageCamera, true);
+  }
+}
+
+void UIManager::OpenMainScreen() {
+  SetActive(upgradesCanvas, true);
+  SetActive(staminaCanvas, true);
+  OpenScreen(ScreenType::Main);
+  ShowInterstitial("return_to_menu");
+}
+
+void UIManager::OpenTuning() {
+  OpenScreen(ScreenType::Tuning);
+  SetActive(upgradesCanvas, false);
+  SetActive(staminaCanvas, false);
+  SetActive(garageCamera, false);
+  SetActive(tuningCamera, true);
+  // Button position p sells part p + 1, priced by its own PartType value.
+  if (contentParent && moneyManager) {
+    const int money = moneyManager->money;
+    for (int p = 0; p < contentParent->childCount(); ++p) {
+      Button* button = contentParent->GetChild(p).gameObject().GetComponent<Button>();
+      if (button != nullptr) button->interactable = money >= GlobalManager::GetTuningCost(p + 1);
+    }
+  }
+  ShowInterstitial("open_tuning_menu");
+}
+
+}  // namespace redline
