@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/graphics/animator.h"
 #include "engine/graphics/virtual_camera.h"
+#include "engine/ui/ui_find.h"
 #include "game/progression/bikes_system.h"
 #include "game/progression/dyno_placement.h"
 #include "game/world/providers.h"
@@ -39,6 +41,45 @@ Ecs::GameComponent& Game(DynoScene& garage) {
 
 int SavedBike(DynoScene& garage) {
   return garage.store().GetInt("BIKE", -1);
+}
+
+// Hand-shortens the catalogue before the world starts (the shipped one has
+// as many bikes as levels), so the list's end binds before LEVEL does.
+void ShortenCatalogue(DynoScene& garage, int size) {
+  garage.object("Game").GetComponent<GameProvider>()->value.bikes.resize(std::size_t(size));
+}
+
+// What the player sees of the two paging buttons.
+struct PagingView {
+  bool previousShown;
+  bool nextShown;
+  std::string previousLabel;
+  std::string nextLabel;
+  bool operator==(const PagingView&) const = default;
+};
+
+void PrintTo(const PagingView& view, std::ostream* out) {
+  *out << "previous " << (view.previousShown ? "shown" : "hidden") << " \"" << view.previousLabel << "\", next "
+       << (view.nextShown ? "shown" : "hidden") << " \"" << view.nextLabel << "\"";
+}
+
+PagingView Paging(DynoScene& garage) {
+  return {garage.object("PrevBikeButton").activeSelf(), garage.object("NextBikeButton").activeSelf(),
+          garage.text("PrevBikeLabel").text, garage.text("NextBikeLabel").text};
+}
+
+// Which part buttons of the tuning screen are offered (active themselves).
+std::vector<bool> OfferedParts(DynoScene& garage) {
+  std::vector<bool> offered;
+  for (const auto& button : garage.object("TuningParts").children()) offered.push_back(button->activeSelf());
+  return offered;
+}
+
+// The bike's own animation state, its number, is playing on the model.
+void ExpectBikeAnimation(DynoScene& garage, int bike) {
+  const Animator* animator = garage.bikeModel().gameObject().GetComponentInChildren<Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->currentState(), std::to_string(bike));
 }
 
 // The dyno holds exactly one copy of `bike`'s template, placed by the dyno
@@ -181,9 +222,7 @@ class IgnoredPage : public ::testing::TestWithParam<IgnoredPageCase> {};
 TEST_P(IgnoredPage, LeavesTheBikeWhereItIs) {
   const IgnoredPageCase& c = GetParam();
   DynoScene garage(Saved(c.level, c.bike));
-  // A shorter list than the shipped one, set by hand: the list's end binds
-  // even where LEVEL would allow more.
-  garage.object("Game").GetComponent<GameProvider>()->value.bikes.resize(std::size_t(c.catalogueSize));
+  ShortenCatalogue(garage, c.catalogueSize);
   garage.Frame();
   const Ref<GameObject> model = garage.bikeModel().gameObject().ref();
 
@@ -216,6 +255,111 @@ TEST(Bikes, ALockedSavedBikeIsRepairedAtStart) {
   EXPECT_EQ(garage.store().GetInt("BIKE_backup", -1), 4);
   EXPECT_EQ(capture.CountAt(log::Level::Error), 1);
   EXPECT_TRUE(capture.Contains("BIKE"));
+}
+
+struct PagingCase {
+  std::string name;
+  int level;
+  int bike;
+  PagingView expected;
+  int catalogueSize = GameSettings::kBikeCount;
+};
+
+void PrintTo(const PagingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StartPaging : public ::testing::TestWithParam<PagingCase> {};
+
+// At start the saved bike is on the dyno playing its own state; the paging
+// buttons name the bikes either side and hide where there is none to go to;
+// the tuning screen offers this bike's parts.
+TEST_P(StartPaging, ShowsTheSavedBike) {
+  const PagingCase& c = GetParam();
+  DynoScene garage(Saved(c.level, c.bike));
+  ShortenCatalogue(garage, c.catalogueSize);
+  garage.Frame();
+  ExpectOnDyno(garage, c.bike);
+  EXPECT_EQ(Paging(garage), c.expected);
+  ExpectBikeAnimation(garage, c.bike);
+  EXPECT_EQ(OfferedParts(garage), Game(garage).bikes[std::size_t(c.bike)]->tuningAvailability);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bikes, StartPaging,
+    ::testing::Values(PagingCase{"FreshGame", 0, 0, {false, false, "MOTO 0", "MOTO 2"}},
+                      PagingCase{"BetweenUnlockedBikes", 2, 1, {true, true, "MOTO 1", "MOTO 3"}},
+                      PagingCase{"FirstOfSeveralUnlocked", 3, 0, {false, true, "MOTO 0", "MOTO 2"}},
+                      PagingCase{"NewestUnlocked", 2, 2, {true, false, "MOTO 2", "MOTO 4"}},
+                      PagingCase{"LastBike", 5, 5, {true, false, "MOTO 5", "MOTO 7"}},
+                      PagingCase{"LastOfAShorterList", 5, 3, {true, false, "MOTO 3", "MOTO 5"}, 4}),
+    [](const auto& info) { return info.param.name; });
+
+struct PageCase {
+  std::string name;
+  int level;
+  int bike;
+  bool isPlus;
+  PagingView expected;  // after the page
+  int catalogueSize = GameSettings::kBikeCount;
+};
+
+void PrintTo(const PageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Page : public ::testing::TestWithParam<PageCase> {};
+
+// A page puts the bike one on or back on the dyno, playing its state, and
+// sets the paging buttons and offered parts for it, in the same frame.
+TEST_P(Page, ShowsTheNewBike) {
+  const PageCase& c = GetParam();
+  DynoScene garage(Saved(c.level, c.bike));
+  ShortenCatalogue(garage, c.catalogueSize);
+  garage.Frame();
+  const int bike = c.bike + (c.isPlus ? 1 : -1);
+  ASSERT_NE(OfferedParts(garage), Game(garage).bikes[std::size_t(bike)]->tuningAvailability)
+      << "the two bikes offer different parts, so the change shows";
+
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = c.isPlus});
+  garage.Frame();
+  ExpectOnDyno(garage, bike);
+  EXPECT_EQ(SavedBike(garage), bike);
+  EXPECT_EQ(Paging(garage), c.expected);
+  ExpectBikeAnimation(garage, bike);
+  EXPECT_EQ(OfferedParts(garage), Game(garage).bikes[std::size_t(bike)]->tuningAvailability);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bikes, Page,
+    ::testing::Values(PageCase{"OnFromTheFirst", 3, 0, true, {true, true, "MOTO 1", "MOTO 3"}},
+                      PageCase{"OnToTheNewestUnlocked", 2, 1, true, {true, false, "MOTO 2", "MOTO 4"}},
+                      PageCase{"BackToTheFirst", 3, 1, false, {false, true, "MOTO 0", "MOTO 2"}},
+                      PageCase{"BackFromTheNewestUnlocked", 2, 2, false, {true, true, "MOTO 1", "MOTO 3"}},
+                      PageCase{"OnToTheLastOfAShorterList", 5, 2, true, {true, false, "MOTO 3", "MOTO 5"}, 4}),
+    [](const auto& info) { return info.param.name; });
+
+// The shipped game, paged with a finger: each tap on the next button moves
+// one bike on until the newest unlocked one, where the button is gone.
+TEST(Bikes, TappingNextInTheShippedGamePagesUpToTheNewestUnlockedBike) {
+  DynoSceneOptions options = ShippedGame();
+  options.saved = [] { PreferenceStore::Instance().SetInt("LEVEL", 2); };
+  DynoScene garage(options);
+  garage.Frame();
+  const Vector2 next = ScreenCenter(garage.object("NextBikeButton"));
+  auto tapNext = [&] {
+    garage.engine().input().QueuePointerDown(next);
+    garage.Frame();
+    garage.engine().input().QueuePointerUp(next);
+    garage.Frame(2);  // the request is handled in the frame after the tap
+  };
+  tapNext();
+  ExpectOnDyno(garage, 1);
+  EXPECT_EQ(Paging(garage), (PagingView{true, true, "MOTO 1", "MOTO 3"}));
+  tapNext();
+  ExpectOnDyno(garage, 2);
+  EXPECT_EQ(Paging(garage), (PagingView{true, false, "MOTO 2", "MOTO 4"}));
+  EXPECT_EQ(SavedBike(garage), 2);
 }
 
 }  // namespace
