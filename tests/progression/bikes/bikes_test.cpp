@@ -49,6 +49,15 @@ void ShortenCatalogue(DynoScene& garage, int size) {
   garage.object("Game").GetComponent<GameProvider>()->value.bikes.resize(std::size_t(size));
 }
 
+// The garage on a save of `level` and `bike`, with a catalogue of
+// `catalogueSize` bikes, after its first frame.
+std::unique_ptr<DynoScene> Started(int level, int bike, int catalogueSize) {
+  auto garage = std::make_unique<DynoScene>(Saved(level, bike));
+  ShortenCatalogue(*garage, catalogueSize);
+  garage->Frame();
+  return garage;
+}
+
 // What the player sees of the two paging buttons.
 struct PagingView {
   bool previousShown;
@@ -63,7 +72,7 @@ void PrintTo(const PagingView& view, std::ostream* out) {
        << (view.nextShown ? "shown" : "hidden") << " \"" << view.nextLabel << "\"";
 }
 
-PagingView Paging(DynoScene& garage) {
+PagingView PagingOf(DynoScene& garage) {
   return {garage.object("PrevBikeButton").activeSelf(), garage.object("NextBikeButton").activeSelf(),
           garage.text("PrevBikeLabel").text, garage.text("NextBikeLabel").text};
 }
@@ -221,9 +230,8 @@ class IgnoredPage : public ::testing::TestWithParam<IgnoredPageCase> {};
 // changes nothing: no locked bike on the dyno, nothing saved or raised.
 TEST_P(IgnoredPage, LeavesTheBikeWhereItIs) {
   const IgnoredPageCase& c = GetParam();
-  DynoScene garage(Saved(c.level, c.bike));
-  ShortenCatalogue(garage, c.catalogueSize);
-  garage.Frame();
+  auto started = Started(c.level, c.bike, c.catalogueSize);
+  DynoScene& garage = *started;
   const Ref<GameObject> model = garage.bikeModel().gameObject().ref();
 
   garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = c.isPlus});
@@ -257,10 +265,13 @@ TEST(Bikes, ALockedSavedBikeIsRepairedAtStart) {
   EXPECT_TRUE(capture.Contains("BIKE"));
 }
 
+enum class Paged { No, On, Back };
+
 struct PagingCase {
   std::string name;
   int level;
-  int bike;
+  int bike;  // saved
+  Paged paged;
   PagingView expected;
   int catalogueSize = GameSettings::kBikeCount;
 };
@@ -269,74 +280,44 @@ void PrintTo(const PagingCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class StartPaging : public ::testing::TestWithParam<PagingCase> {};
+class Paging : public ::testing::TestWithParam<PagingCase> {};
 
-// At start the saved bike is on the dyno playing its own state; the paging
-// buttons name the bikes either side and hide where there is none to go to;
-// the tuning screen offers this bike's parts.
-TEST_P(StartPaging, ShowsTheSavedBike) {
+// At start, and in the frame of a page one on or back: the bike is on the
+// dyno playing its own state, the paging buttons name the bikes either side
+// and hide where there is none to go to, and the tuning screen offers this
+// bike's parts.
+TEST_P(Paging, ShowsTheBikeOnTheDyno) {
   const PagingCase& c = GetParam();
-  DynoScene garage(Saved(c.level, c.bike));
-  ShortenCatalogue(garage, c.catalogueSize);
-  garage.Frame();
-  ExpectOnDyno(garage, c.bike);
-  EXPECT_EQ(Paging(garage), c.expected);
-  ExpectBikeAnimation(garage, c.bike);
-  EXPECT_EQ(OfferedParts(garage), Game(garage).bikes[std::size_t(c.bike)]->tuningAvailability);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bikes, StartPaging,
-    ::testing::Values(PagingCase{"FreshGame", 0, 0, {false, false, "MOTO 0", "MOTO 2"}},
-                      PagingCase{"BetweenUnlockedBikes", 2, 1, {true, true, "MOTO 1", "MOTO 3"}},
-                      PagingCase{"FirstOfSeveralUnlocked", 3, 0, {false, true, "MOTO 0", "MOTO 2"}},
-                      PagingCase{"NewestUnlocked", 2, 2, {true, false, "MOTO 2", "MOTO 4"}},
-                      PagingCase{"LastBike", 5, 5, {true, false, "MOTO 5", "MOTO 7"}},
-                      PagingCase{"LastOfAShorterList", 5, 3, {true, false, "MOTO 3", "MOTO 5"}, 4}),
-    [](const auto& info) { return info.param.name; });
-
-struct PageCase {
-  std::string name;
-  int level;
-  int bike;
-  bool isPlus;
-  PagingView expected;  // after the page
-  int catalogueSize = GameSettings::kBikeCount;
-};
-
-void PrintTo(const PageCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class Page : public ::testing::TestWithParam<PageCase> {};
-
-// A page puts the bike one on or back on the dyno, playing its state, and
-// sets the paging buttons and offered parts for it, in the same frame.
-TEST_P(Page, ShowsTheNewBike) {
-  const PageCase& c = GetParam();
-  DynoScene garage(Saved(c.level, c.bike));
-  ShortenCatalogue(garage, c.catalogueSize);
-  garage.Frame();
-  const int bike = c.bike + (c.isPlus ? 1 : -1);
-  ASSERT_NE(OfferedParts(garage), Game(garage).bikes[std::size_t(bike)]->tuningAvailability)
-      << "the two bikes offer different parts, so the change shows";
-
-  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = c.isPlus});
-  garage.Frame();
+  auto started = Started(c.level, c.bike, c.catalogueSize);
+  DynoScene& garage = *started;
+  const int bike = c.bike + (c.paged == Paged::On ? 1 : c.paged == Paged::Back ? -1 : 0);
+  if (c.paged != Paged::No) {
+    ASSERT_NE(OfferedParts(garage), Game(garage).bikes[std::size_t(bike)]->tuningAvailability)
+        << "the two bikes offer different parts, so the change shows";
+    garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = c.paged == Paged::On});
+    garage.Frame();
+  }
   ExpectOnDyno(garage, bike);
   EXPECT_EQ(SavedBike(garage), bike);
-  EXPECT_EQ(Paging(garage), c.expected);
+  EXPECT_EQ(PagingOf(garage), c.expected);
   ExpectBikeAnimation(garage, bike);
   EXPECT_EQ(OfferedParts(garage), Game(garage).bikes[std::size_t(bike)]->tuningAvailability);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bikes, Page,
-    ::testing::Values(PageCase{"OnFromTheFirst", 3, 0, true, {true, true, "MOTO 1", "MOTO 3"}},
-                      PageCase{"OnToTheNewestUnlocked", 2, 1, true, {true, false, "MOTO 2", "MOTO 4"}},
-                      PageCase{"BackToTheFirst", 3, 1, false, {false, true, "MOTO 0", "MOTO 2"}},
-                      PageCase{"BackFromTheNewestUnlocked", 2, 2, false, {true, true, "MOTO 1", "MOTO 3"}},
-                      PageCase{"OnToTheLastOfAShorterList", 5, 2, true, {true, false, "MOTO 3", "MOTO 5"}, 4}),
+    Bikes, Paging,
+    ::testing::Values(
+        PagingCase{"FreshGame", 0, 0, Paged::No, {false, false, "MOTO 0", "MOTO 2"}},
+        PagingCase{"BetweenUnlockedBikes", 2, 1, Paged::No, {true, true, "MOTO 1", "MOTO 3"}},
+        PagingCase{"FirstOfSeveralUnlocked", 3, 0, Paged::No, {false, true, "MOTO 0", "MOTO 2"}},
+        PagingCase{"NewestUnlocked", 2, 2, Paged::No, {true, false, "MOTO 2", "MOTO 4"}},
+        PagingCase{"LastBike", 5, 5, Paged::No, {true, false, "MOTO 5", "MOTO 7"}},
+        PagingCase{"LastOfAShorterList", 5, 3, Paged::No, {true, false, "MOTO 3", "MOTO 5"}, 4},
+        PagingCase{"OnFromTheFirst", 3, 0, Paged::On, {true, true, "MOTO 1", "MOTO 3"}},
+        PagingCase{"OnToTheNewestUnlocked", 2, 1, Paged::On, {true, false, "MOTO 2", "MOTO 4"}},
+        PagingCase{"BackToTheFirst", 3, 1, Paged::Back, {false, true, "MOTO 0", "MOTO 2"}},
+        PagingCase{"BackFromTheNewestUnlocked", 2, 2, Paged::Back, {true, true, "MOTO 1", "MOTO 3"}},
+        PagingCase{"OnToTheLastOfAShorterList", 5, 2, Paged::On, {true, false, "MOTO 3", "MOTO 5"}, 4}),
     [](const auto& info) { return info.param.name; });
 
 // The shipped game, paged with a finger: each tap on the next button moves
@@ -355,10 +336,10 @@ TEST(Bikes, TappingNextInTheShippedGamePagesUpToTheNewestUnlockedBike) {
   };
   tapNext();
   ExpectOnDyno(garage, 1);
-  EXPECT_EQ(Paging(garage), (PagingView{true, true, "MOTO 1", "MOTO 3"}));
+  EXPECT_EQ(PagingOf(garage), (PagingView{true, true, "MOTO 1", "MOTO 3"}));
   tapNext();
   ExpectOnDyno(garage, 2);
-  EXPECT_EQ(Paging(garage), (PagingView{true, false, "MOTO 2", "MOTO 4"}));
+  EXPECT_EQ(PagingOf(garage), (PagingView{true, false, "MOTO 2", "MOTO 4"}));
   EXPECT_EQ(SavedBike(garage), 2);
 }
 
