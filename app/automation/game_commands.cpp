@@ -3,7 +3,7 @@
 #include "app/automation/script_error.h"
 #include "app/automation/standard_commands.h"
 #include "engine/runtime/engine.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 
 namespace redline::app {
 

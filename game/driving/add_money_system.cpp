@@ -5,7 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_math.h"
 

@@ -1,12 +1,11 @@
 #include "game/scenes/bike_catalogue.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/graphics/animator.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "game/progression/part_look.h"
 #include "game/scenes/bike_design_loader.h"
 #include "game/scenes/garage_palette.h"
 #include "game/scenes/scene_shapes.h"
@@ -340,14 +339,7 @@ std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene, const BikeDesigns& desig
 void ApplyFittedLook(Transform& model, const Bike& bike,
                      const std::array<bool, GameSettings::kTuningPartCount>& tunings) {
   if (bike.colorMaterials.empty() || !bike.colorMaterials[0]) return;
-  const bool wheels = tunings[0] || tunings[1];
-  const int parts = std::min(model.childCount(), GameSettings::kTuningPartCount);
-  for (int part = 0; part < parts; ++part) {
-    const bool fitted = part <= 1 ? wheels : tunings[static_cast<std::size_t>(part)];
-    if (!fitted) continue;
-    if (auto* renderer = model.GetChild(part).gameObject().GetComponent<MeshRenderer>())
-      renderer->material = *bike.colorMaterials[0];
-  }
+  DressFittedParts(model, *bike.colorMaterials[0], tunings);
 }
 
 }  // namespace redline

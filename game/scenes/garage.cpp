@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/engine_sound_generator.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "game/scenes/bike_catalogue.h"
 #include "game/scenes/camera_rig.h"
 #include "game/scenes/dyno_bike.h"

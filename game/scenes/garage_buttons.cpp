@@ -1,6 +1,6 @@
 #include "game/scenes/garage_buttons.h"
 
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "game/screens/event_manager.h"
 #include "game/screens/ui_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "game/world/global_manager.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"

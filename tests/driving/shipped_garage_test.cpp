@@ -4,6 +4,7 @@
 // not set yet are named where a test depends on them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -53,29 +54,28 @@ TEST(ShippedGarage, StaminaDrainsAndCutsTheRunAfterTwoSecondsThenRecovers) {
   EXPECT_EQ(garage.text("SpeedText").text, "SPEED\n0mph");
 }
 
-// The game scene sets no income per tick and no upgrade prices yet (the
-// upgrade system sets them and is still to come): a full run pays 0 a tick,
-// so the wallet stays at the start money and every price shows 0. Once the
-// upgrade system lands, these expectations change.
-TEST(ShippedGarage, TheWalletStaysAtTheStartMoneyWhileTheIncomePerTickIsZero) {
+// A fresh bike earns 1 a tick ((income level 0 + 1) x (bike 0 + 1)) and the
+// panel prices its first levels. The 121-frame run pays 12 ticks (the first
+// after 0.5 s, then one every 8 frames of 1/60 s).
+TEST(ShippedGarage, AFreshBikeEarnsOneATickAndThePanelShowsTheFirstPrices) {
   DynoScene garage(ShippedGame());
   garage.Frame();
   EXPECT_EQ(garage.text("MoneyText").text, "100000");
-  for (const char* price : {"StaminaCostText", "PowerCostText", "IncomeCostText"})
-    EXPECT_EQ(garage.text(price).text, "0") << price;
+  EXPECT_EQ(garage.text("StaminaCostText").text, "100");
+  EXPECT_EQ(garage.text("PowerCostText").text, "150");
+  EXPECT_EQ(garage.text("IncomeCostText").text, "200");
 
   HoldUntilTheRunEnds(garage);
-  EXPECT_EQ(garage.player().moneyEarning, 0);
-  EXPECT_EQ(garage.moneyManager().money, 100000);
-  EXPECT_EQ(garage.text("MoneyText").text, "100000");
-  // Each tick still raises its floating amount, of 0.
+  EXPECT_EQ(garage.player().moneyEarning, 1);
+  EXPECT_EQ(garage.moneyManager().money, 100012);
+  EXPECT_EQ(garage.text("MoneyText").text, "100012");
   const std::vector<std::string> floating = garage.FloatingMoneyTexts();
   ASSERT_FALSE(floating.empty());
-  for (const std::string& text : floating) EXPECT_EQ(text, "$0");
+  for (const std::string& text : floating) EXPECT_EQ(text, "$1");
 
   garage.Release();
   garage.Frame();
-  EXPECT_EQ(garage.store().GetInt("MONEY", -1), 100000) << "saved when the finger is lifted";
+  EXPECT_EQ(garage.store().GetInt("MONEY", -1), 100012);
 }
 
 TEST(ShippedGarage, ARunToExhaustionSavesAndShowsTheTopSpeed) {
@@ -86,9 +86,9 @@ TEST(ShippedGarage, ARunToExhaustionSavesAndShowsTheTopSpeed) {
 }
 
 // Without upgrades the dyno tops out below the first gear window, so a
-// fresh bike stays in first gear (the upgrade levels come with the upgrade
-// system). With levels set here, the game's effect system lights the
-// exhaust from the garage's fire template at each shift.
+// fresh bike stays in first gear. With levels saved on the bike's record,
+// the game's effect system lights the exhaust from the garage's fire
+// template at each shift.
 TEST(ShippedGarage, AFreshBikeStaysInFirstGearAndAnUpgradedOneShiftsWithFire) {
   {
     DynoScene garage(ShippedGame());
@@ -100,8 +100,12 @@ TEST(ShippedGarage, AFreshBikeStaysInFirstGearAndAnUpgradedOneShiftsWithFire) {
     EXPECT_EQ(garage.RootsNamed("FireTemplate"), 0);
   }
   DynoSceneOptions options = ShippedGame();
-  options.upgrades[int(GlobalManager::UpgradeType::Stamina)] = 20;  // not loaded by the game scene yet
-  options.upgrades[int(GlobalManager::UpgradeType::Power)] = 20;
+  options.saved = [] {
+    std::array<int, GameSettings::kUpgradeTypeCount> levels{};
+    levels[int(GlobalManager::UpgradeType::Stamina)] = 20;
+    levels[int(GlobalManager::UpgradeType::Power)] = 20;
+    GlobalManager::SaveBike(levels, {});
+  };
   DynoScene garage(options);
   garage.Press();
   garage.Frame();

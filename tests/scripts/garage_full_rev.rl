@@ -1,7 +1,6 @@
 # A full rev of the shipped garage with every readout printed along the way:
 # the dyno model, its readouts and the wallet must not drift.
-# The wallet stays at the start money: the shipped scene pays nothing per tick
-# until the upgrade system sets the income.
+# A fresh bike earns 1 a tick: the run pays 12 ticks before stamina cuts it.
 frames 3
 press
 wait 0.5

@@ -1,7 +1,7 @@
 # The garage in the headless game: idle readouts, a full rev until stamina
-# runs out, and the wallet saved when the finger is lifted. The game scene
-# sets no income per tick yet (the upgrade system will), so the wallet stays
-# at the start money through the rev; this changes once the income is set.
+# runs out, and the wallet saved when the finger is lifted. A fresh bike earns
+# 1 a tick, and the 121-frame run pays 12 ticks (the first after 0.5 s, then
+# one every 8 frames), so the wallet ends 12 above the start money.
 frames 3
 print text SpeedText
 print text GearText
@@ -17,5 +17,5 @@ print text TopSpeedText
 release
 frames 1
 print store MONEY
-expect money = 100000
+expect money = 100012
 print store TOP_SPEED

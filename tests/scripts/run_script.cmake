@@ -19,6 +19,10 @@
 #   REMOTE_CONFIG    file copied to DATA_DIR/remote_config.json before the run (optional)
 #   WINDOWED         run with the game window instead of --headless; a run that
 #                    cannot open one prints "SKIPPED: no game window" (optional)
+#   RESTART_SCRIPT   a second script, run by a second process on the same data
+#                    directory once the first has passed: what a player finds
+#                    when the game starts again (optional; exit status 0)
+#   RESTART_EXPECTED_STDOUT  file that the second run's stdout must equal (optional)
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED EXPECTED_STATUS)
@@ -101,6 +105,23 @@ if(SAVE_FILE)
   file(SHA256 "${DATA_DIR}/save.db" save_after)
   if(NOT save_after STREQUAL save_before)
     message(FATAL_ERROR "the refused save file was changed\n${report}")
+  endif()
+endif()
+
+if(RESTART_SCRIPT)
+  list(REMOVE_ITEM args --script "${SCRIPT}")
+  list(APPEND args --script "${RESTART_SCRIPT}")
+  execute_process(COMMAND "${REDLINE}" ${args} WORKING_DIRECTORY "${work_dir}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(report "command (in ${work_dir}): ${REDLINE} ${args}\n--- stdout ---\n${out}--- stderr ---\n${err}")
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "the second run's exit status is ${status}\n${report}")
+  endif()
+  if(RESTART_EXPECTED_STDOUT)
+    file(READ "${RESTART_EXPECTED_STDOUT}" expected_out)
+    if(NOT out STREQUAL expected_out)
+      message(FATAL_ERROR "the second run's stdout differs from ${RESTART_EXPECTED_STDOUT}\n--- expected ---\n${expected_out}${report}")
+    endif()
   endif()
 endif()
 

@@ -15,7 +15,7 @@
 #include "game/driving/bike_sound_system.h"
 #include "game/driving/boost_system.h"
 #include "game/driving/earn_money_system.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "game/driving/player_controller_system.h"
 #include "game/scenes/game_scene.h"
 #include "game/systems/game_systems.h"

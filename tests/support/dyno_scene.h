@@ -56,7 +56,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "game/world/components.h"
 #include "game/world/event_components.h"
 #include "game/world/game_settings.h"

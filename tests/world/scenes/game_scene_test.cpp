@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "tests/support/temp_store.h"
 #include "game/world/components.h"
 #include "game/world/ecs_game_controller.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_find.h"
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 #include "game/fx/fx_system.h"
 #include "game/scenes/game_scene.h"
 #include "game/world/game_settings_loader.h"

@@ -1,4 +1,4 @@
-#include "game/driving/money_manager.h"
+#include "game/world/money_manager.h"
 
 #include "engine/runtime/engine.h"
 #include "game/world/global_manager.h"

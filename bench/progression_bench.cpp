@@ -1,0 +1,64 @@
+// The shipped garage with every game system, the progression ones included
+// (upgrade check and panel, tuning parts, bike selection): one whole headless
+// frame while revving, and one frame in which an upgrade is bought (checked,
+// applied, charged and the bike's record saved). Uses the tests' garage
+// fixture, so the scene is the one the tests check.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/log.h"
+#include "game/world/global_manager.h"
+#include "tests/support/dyno_scene.h"
+
+namespace redline {
+namespace {
+
+using testing::DynoScene;
+using testing::DynoSceneOptions;
+
+// A bike some way into the game: levels bought and parts fitted, saved as
+// the game saves them, so the systems load them as they would for a player.
+DynoSceneOptions UpgradedShippedGame() {
+  DynoSceneOptions options = testing::ShippedGame();
+  options.saved = [] {
+    GlobalManager::SaveBike({20, 20, 5, 1, 2, 1}, {true, true, true, false, true, false, false, true, false, false});
+  };
+  return options;
+}
+
+void StartRevving(DynoScene& dyno) {
+  dyno.Frame();
+  // The unlimited-stamina boost keeps the run from being cut.
+  dyno.AddRequest(Ecs::BoostUnlimitedStaminaState{.timer = 1e9f});
+  dyno.Press();
+  dyno.Frame();
+}
+
+void BM_ShippedGarageFrameWhileRevving(benchmark::State& state) {
+  log::SetConsole(false);
+  DynoScene dyno(UpgradedShippedGame());
+  StartRevving(dyno);
+  int frame = 0;
+  for (auto _ : state) {
+    // Sweep the stamina so the speed passes through the gear windows.
+    if (++frame % 240 == 0) dyno.stamina().SetValue(0.0f);
+    dyno.Frame();
+  }
+}
+BENCHMARK(BM_ShippedGarageFrameWhileRevving);
+
+void BM_ShippedGarageFrameBuyingAnUpgrade(benchmark::State& state) {
+  log::SetConsole(false);
+  DynoScene dyno(UpgradedShippedGame());
+  StartRevving(dyno);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dyno.moneyManager().money = 1'000'000'000;  // never short: every request is paid
+    dyno.AddRequest(Ecs::UpgradeEvent{.type = GlobalManager::UpgradeType::Stamina, .state = 0});
+    state.ResumeTiming();
+    dyno.Frame();
+  }
+}
+BENCHMARK(BM_ShippedGarageFrameBuyingAnUpgrade);
+
+}  // namespace
+}  // namespace redline
