@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/animator.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/ui/ui_find.h"
 #include "game/progression/bikes_system.h"
@@ -341,6 +342,41 @@ TEST(Bikes, TappingNextInTheShippedGamePagesUpToTheNewestUnlockedBike) {
   ExpectOnDyno(garage, 2);
   EXPECT_EQ(PagingOf(garage), (PagingView{true, false, "MOTO 2", "MOTO 4"}));
   EXPECT_EQ(SavedBike(garage), 2);
+}
+
+// With the shipped systems reading the reload signal: the new bike's fitted
+// parts are dressed in the frame of the page, its upgrade levels and prices
+// (from its own saved record) show one frame later.
+TEST(Bikes, AfterAPageTheShippedGameShowsTheNewBikesPartsAndThenItsUpgrades) {
+  using UpgradeType = GlobalManager::UpgradeType;
+  using PartType = GlobalManager::PartType;
+  DynoSceneOptions options = ShippedGame();
+  options.saved = [] {
+    PreferenceStore::Instance().SetInt("LEVEL", 1);
+    GlobalManager::SetCurrentBike(1);
+    UpgradeValues upgrades{};
+    upgrades[std::size_t(UpgradeType::Stamina)] = 3;
+    std::array<bool, GameSettings::kTuningPartCount> tunings{};
+    tunings[std::size_t(PartType::Engine)] = true;
+    GlobalManager::SaveBike(upgrades, tunings);
+    GlobalManager::SetCurrentBike(0);
+  };
+  DynoScene garage(options);
+  garage.Frame();
+  EXPECT_EQ(garage.text("StaminaLevelText").text, "LEVEL 0");
+
+  garage.AddRequest(Ecs::ChangeBikeEvent{.isPlus = true});
+  garage.Frame();
+  const Bike& bike = *Game(garage).bikes[1];
+  const MeshRenderer* engine =
+      garage.bikeModel().GetChild(int(PartType::Engine)).gameObject().GetComponent<MeshRenderer>();
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(engine->material, *bike.colorMaterials[0]) << "the fitted engine is dressed at once";
+
+  garage.Frame();
+  EXPECT_EQ(garage.text("StaminaLevelText").text, "LEVEL 3");
+  EXPECT_EQ(garage.text("StaminaCostText").text,
+            std::to_string(GlobalManager::GetUpgradeCost(UpgradeType::Stamina, 3)));
 }
 
 }  // namespace
