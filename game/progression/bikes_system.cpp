@@ -78,13 +78,10 @@ void BikesSystem::Init() {
     if (game.currentBike == level || IsLastBike(game)) ShowPagingButton(game, kNextButton, false);
     LabelPagingButtons(game);
 
+    // A fresh copy replaces the one the scene was built with; the tuning
+    // system's init, later in this pass, dresses its fitted parts.
     const Bike& bike = *game.bikes.at(static_cast<std::size_t>(game.currentBike));
-    // The scene put the saved bike on the dyno, dressed with its fitted
-    // parts, while it was built: keep that copy rather than a bare one.
-    auto& players = world->Filter<Ecs::PlayerTag, Ecs::TransformComponent, Ecs::BikeSoundComponent>();
-    Transform* placed =
-        players.Count() > 0 ? ModelOnDynoOf(*players.Get<Ecs::TransformComponent>(0).transform, bike) : nullptr;
-    PlayBikeState(placed != nullptr ? AimAt(*placed) : SetBike(bike), game.currentBike);
+    PlayBikeState(SetBike(bike), game.currentBike);
     OfferParts(game, bike);
   }
 }
@@ -96,7 +93,8 @@ void BikesSystem::Run() {
 
   for (auto entry : world->Filter<Ecs::ChangeBikeEvent>()) {
     const bool isPlus = entry.Get<Ecs::ChangeBikeEvent>().isPlus;
-    for (auto gameEntry : world->Filter<Ecs::GameComponent>()) ChangeBike(gameEntry.Get<Ecs::GameComponent>(), isPlus);
+    for (auto gameEntry : world->Filter<Ecs::GameComponent>())
+      ChangeBike(gameEntry.Get<Ecs::GameComponent>(), isPlus);
     world->DestroyEntity(entry);
   }
 }
@@ -126,10 +124,7 @@ Animator* BikesSystem::SetBike(const Bike& bikeTemplate) {
   if (players.Count() == 0) return nullptr;
   Ecs::PlayerTag& player = players.Get<Ecs::PlayerTag>(0);
   Transform& mount = *players.Get<Ecs::TransformComponent>(0).transform;
-  return AimAt(PlaceBikeOnDyno(mount.gameObject().scene(), mount, bikeTemplate, player));
-}
-
-Animator* BikesSystem::AimAt(Transform& model) {
+  Transform& model = PlaceBikeOnDyno(mount.gameObject().scene(), mount, bikeTemplate, player);
   for (auto entry : world->Filter<Ecs::CameraComponent>()) {
     VirtualCamera* camera = entry.Get<Ecs::CameraComponent>().garageCamera.get();
     if (camera == nullptr) continue;

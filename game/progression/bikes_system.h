@@ -27,9 +27,6 @@ class BikesSystem : public IEcsSystem {
   // Applies a request to move one bike on (`isPlus`) or back; a move that
   // would leave the unlocked bikes is ignored.
   void ChangeBike(Ecs::GameComponent& game, bool isPlus);
-  // Aims the garage cameras at `model`, the bike on the dyno; returns its
-  // first animator.
-  Animator* AimAt(Transform& model);
 };
 
 }  // namespace redline

@@ -69,8 +69,8 @@ struct PagingView {
 };
 
 void PrintTo(const PagingView& view, std::ostream* out) {
-  *out << "previous " << (view.previousShown ? "shown" : "hidden") << " \"" << view.previousLabel << "\", next "
-       << (view.nextShown ? "shown" : "hidden") << " \"" << view.nextLabel << "\"";
+  *out << "previous " << (view.previousShown ? "shown" : "hidden") << " \"" << view.previousLabel
+       << "\", next " << (view.nextShown ? "shown" : "hidden") << " \"" << view.nextLabel << "\"";
 }
 
 PagingView PagingOf(DynoScene& garage) {
