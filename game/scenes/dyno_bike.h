@@ -5,18 +5,15 @@
 #include <array>
 
 #include "engine/scene/scene.h"
+#include "game/progression/dyno_placement.h"
 #include "game/world/bike.h"
 #include "game/world/components.h"
 #include "game/world/game_settings.h"
 
 namespace redline {
 
-// The model hangs this high above the mount, with no rotation.
-inline constexpr float kDynoModelHeight = 0.5f;
-
-// Replaces the mount's model (its first child, destroyed at the end of the
-// frame) with a copy of `bike` named "BikeModel" at (0, kDynoModelHeight,
-// garageOffsetZ), and points `player`'s wheels and fire offsets at it.
+// Places a copy of `bike` on the dyno by the one placement rule
+// (PlaceBikeOnDyno) and dresses its fitted parts.
 Transform& PutBikeOnDyno(Scene& scene, Transform& mount, const Bike& bike, Ecs::PlayerTag& player,
                          const std::array<bool, GameSettings::kTuningPartCount>& tunings);
 

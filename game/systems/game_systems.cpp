@@ -9,6 +9,7 @@
 #include "game/driving/earn_money_system.h"
 #include "game/driving/player_controller_system.h"
 #include "game/fx/fx_system.h"
+#include "game/progression/bikes_system.h"
 #include "game/progression/tuning_system.h"
 #include "game/progression/upgrade_check_system.h"
 #include "game/progression/upgrade_system.h"
@@ -25,6 +26,7 @@ std::vector<ScheduledSystem> MakeGameSystems() {
   systems.push_back({GameSystemId::AccelerationSystem, std::make_unique<AccelerationSystem>()});
   systems.push_back({GameSystemId::AddMoneySystem, std::make_unique<AddMoneySystem>()});
   systems.push_back({GameSystemId::BikeSoundSystem, std::make_unique<BikeSoundSystem>()});
+  systems.push_back({GameSystemId::BikesSystem, std::make_unique<BikesSystem>()});
   systems.push_back({GameSystemId::BoostSystem, std::make_unique<BoostSystem>()});
   systems.push_back({GameSystemId::TuningSystem, std::make_unique<TuningSystem>()});
   systems.push_back({GameSystemId::FXSystem, std::make_unique<FXSystem>()});

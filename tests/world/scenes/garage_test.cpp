@@ -59,6 +59,11 @@ TEST_F(Garage, PressingOnAReadoutRevsTheBike) {
 // A press on a button is the button's: the bike stays at rest, wherever on
 // the button the finger lands (its labels and pictures included).
 TEST_F(Garage, PressingOnAButtonDoesNotRevTheBike) {
+  // A fresh save hides both paging buttons (no other bike is unlocked):
+  // start again with bike 1 unlocked, so the next-bike button shows.
+  save.store().SetInt("LEVEL", 1);
+  engine.LoadScene("Game", [this](Scene& scene) { BuildGameScene(scene, settings); });
+  engine.Frame(kFrame);
   for (const char* name : {"UpgradeStaminaButton", "StaminaCostText", "IncomeLevelText", "PowerLevelMask",
                            "NextBikeLabel", "TuningButton"}) {
     SCOPED_TRACE(name);
