@@ -4,9 +4,10 @@
 // effect templates, built and wired by the game's own builders) with the
 // shipped settings, running a chosen list of systems (the dyno's by
 // default). Nothing in it is made by hand, so a test sees what the player
-// gets: whatever the game scene leaves unset is unset here too (today the
-// income per tick and the upgrade prices are 0). A test that needs such a
-// value sets it through the options, visibly.
+// gets: whatever the game scene leaves unset is unset here too. The income per
+// tick and the upgrade prices come from the upgrade system, so with the
+// dyno's systems alone they stay 0; a test that needs them there sets them
+// through the options, visibly, or runs the shipped game (ShippedGame()).
 //
 // The world starts in the first Frame(), so a test can change the store, a
 // scene object or a provider value (playerProvider()...) after construction
@@ -83,9 +84,9 @@ struct DynoSceneOptions {
   GameSettings settings = LoadGameSettingsAsset();
   // The bike's upgrade levels; the game scene starts them all at 0.
   UpgradeValues upgrades{};
-  // Set by the upgrade system, which the game does not have yet: the game
-  // scene leaves the income per tick and the prices at 0. Unset here, they
-  // stay as the game scene built them.
+  // Set by the upgrade system when it runs; without it the game scene leaves
+  // the income per tick and the prices at 0. Unset here, they stay as the
+  // game scene built them (and the upgrade system, if it runs, sets them).
   std::optional<int> moneyEarning;
   std::optional<UpgradeValues> upgradesCurrentCost;
   // Progress written to the save before the game scene is built (it reads
