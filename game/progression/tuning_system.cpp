@@ -9,10 +9,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/world/money_manager.h"
 #include "game/progression/part_look.h"
 #include "game/progression/tuning_parts.h"
 #include "game/world/global_manager.h"
+#include "game/world/money_manager.h"
 #include "game/world/money_math.h"
 
 namespace redline {

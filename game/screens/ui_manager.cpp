@@ -2,8 +2,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "game/world/money_manager.h"
+#include "game/progression/tuning_parts.h"
 #include "game/world/global_manager.h"
+#include "game/world/money_manager.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
 
@@ -43,12 +44,13 @@ void UIManager::OpenTuning() {
   SetActive(staminaCanvas, false);
   SetActive(garageCamera, false);
   SetActive(tuningCamera, true);
-  // Button position p sells part p + 1, priced by its own PartType value.
+  // Pressable exactly when the wallet holds the whole price the button shows.
   if (contentParent && moneyManager) {
     const int money = moneyManager->money;
-    for (int p = 0; p < contentParent->childCount(); ++p) {
+    for (int p = 0; p < contentParent->childCount() && p < kTuningButtonCount; ++p) {
       Button* button = contentParent->GetChild(p).gameObject().GetComponent<Button>();
-      if (button != nullptr) button->interactable = money >= GlobalManager::GetTuningCost(p + 1);
+      if (button != nullptr)
+        button->interactable = money >= GlobalManager::GetTuningCost(TuningPriceIndex(PartOnButton(p)));
     }
   }
   ShowInterstitial("open_tuning_menu");
