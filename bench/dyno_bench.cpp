@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/driving/acceleration_system.h"
 #include "game/world/ecs_game_controller.h"
+#include "bench/revving.h"
 #include "tests/support/dyno_scene.h"
 
 namespace redline {
@@ -14,6 +15,7 @@ namespace {
 
 using testing::DynoScene;
 using testing::DynoSceneOptions;
+using bench::StartRevving;
 
 // Revving for good: the unlimited-stamina boost keeps the run from being cut.
 DynoSceneOptions Revving() {
@@ -23,12 +25,6 @@ DynoSceneOptions Revving() {
   return options;
 }
 
-void StartRevving(DynoScene& dyno) {
-  dyno.Frame();
-  dyno.AddRequest(Ecs::BoostUnlimitedStaminaState{.timer = 1e9f});
-  dyno.Press();
-  dyno.Frame();
-}
 
 AccelerationSystem& DynoModel(DynoScene& dyno) {
   for (const auto& member : dyno.controller().systems->Members())

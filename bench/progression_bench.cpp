@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "game/world/global_manager.h"
+#include "bench/revving.h"
 #include "tests/support/dyno_scene.h"
 
 namespace redline {
@@ -14,6 +15,7 @@ namespace {
 
 using testing::DynoScene;
 using testing::DynoSceneOptions;
+using bench::StartRevving;
 
 // A bike some way into the game: levels bought and parts fitted, saved as
 // the game saves them, so the systems load them as they would for a player.
@@ -25,13 +27,6 @@ DynoSceneOptions UpgradedShippedGame() {
   return options;
 }
 
-void StartRevving(DynoScene& dyno) {
-  dyno.Frame();
-  // The unlimited-stamina boost keeps the run from being cut.
-  dyno.AddRequest(Ecs::BoostUnlimitedStaminaState{.timer = 1e9f});
-  dyno.Press();
-  dyno.Frame();
-}
 
 void BM_ShippedGarageFrameWhileRevving(benchmark::State& state) {
   log::SetConsole(false);
