@@ -25,7 +25,6 @@ DynoSceneOptions Revving() {
   return options;
 }
 
-
 AccelerationSystem& DynoModel(DynoScene& dyno) {
   for (const auto& member : dyno.controller().systems->Members())
     if (auto* system = dynamic_cast<AccelerationSystem*>(member.get())) return *system;

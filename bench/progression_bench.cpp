@@ -27,7 +27,6 @@ DynoSceneOptions UpgradedShippedGame() {
   return options;
 }
 
-
 void BM_ShippedGarageFrameWhileRevving(benchmark::State& state) {
   log::SetConsole(false);
   DynoScene dyno(UpgradedShippedGame());
