@@ -103,8 +103,11 @@ GarageUi BuildGarageUi(Scene& scene) {
                                  {.fontSize = 60, .color = kGold});
 
   // How the next race looks from the bike's upgrades, under the wallet.
-  Image& badge = ui::AddPicture(mainScreen, "RaceDifficultyBadge", Centred(kBadgeAt, {380.0f, 76.0f}), "rounded");
-  Text& difficulty = ui::AddLabel(badge, "RaceDifficultyText", ui::Filling(), "",
+  Image& badge =
+      ui::AddPicture(mainScreen, "RaceDifficultyBadge", Centred(kBadgeAt, {470.0f, 76.0f}), "rounded");
+  ui::AddLabel(badge, "RaceDifficultyCaption", Centred({-170.0f, 0.0f}, {110.0f, 60.0f}), "RACE",
+               {.fontSize = 28, .color = kInk});
+  Text& difficulty = ui::AddLabel(badge, "RaceDifficultyText", Centred({45.0f, 0.0f}, {340.0f, 70.0f}), "",
                                   {.fontSize = 42, .color = kInk});
 
   std::array<Button*, 2> paging = {&AddPagingButton(mainScreen, "Prev", -1.0f),
