@@ -8,15 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 build=${1:-build/release}
-fail() { # Without the unpacked settings the game stops and names them, though the
-# source tree still has its own: the package's assets are the ones read.
-assets=$work/root/usr/share/redline/assets
-rm "$assets/GameSettings.json"
-status=0
-"$game" --headless --frames 1 --data-dir "$work/data" 2>"$work/errors" || status=$?
-[ "$status" -eq 3 ] || fail "without the unpacked GameSettings.json the game gave status $status, not 3"
-grep -qF "$assets/GameSettings.json" "$work/errors" || fail "the error does not name $assets/GameSettings.json"
-echo "check-package: $*" >&2; exit 1; }
+fail() { echo "check-package: $*" >&2; exit 1; }
 
 rm -f "$build"/redline_*.deb
 (cd "$build" && cpack -G DEB >/dev/null) || fail "cpack -G DEB failed in $build"
