@@ -31,12 +31,6 @@ void Release(ScriptContext& context) {
   input.QueuePointerUp(EmptyScreenPoint(input));
 }
 
-bool IsWithin(const GameObject& object, const GameObject& ancestor) {
-  for (const GameObject* up = &object; up != nullptr; up = up->parent())
-    if (up == &ancestor) return true;
-  return false;
-}
-
 // The finger lands on the button's centre, so whatever is drawn over that
 // point (an advert, another screen) would take the tap instead: that is a
 // script error too, naming what is in the way.
@@ -49,8 +43,9 @@ void Tap(ScriptContext& context, const std::string& name) {
     throw ScriptError(fmt::format("button \"{}\" is not {}", name,
                                   button->gameObject().activeInHierarchy() ? "interactable" : "active"));
   const Vector2 point = ScreenCenter(button->gameObject());
-  const Graphic* top = RaycastTopmost(engine.scene(), point);
-  if (top == nullptr || !IsWithin(top->gameObject(), button->gameObject()))
+  // The event system's own rule for which control a press lands on.
+  Graphic* top = RaycastTopmost(engine.scene(), point);
+  if (SelectableFor(top) != button)
     throw ScriptError(fmt::format("button \"{}\" is covered by \"{}\"", name,
                                   top == nullptr ? std::string("nothing that takes the pointer")
                                                  : top->gameObject().name()));
