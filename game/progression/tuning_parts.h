@@ -11,8 +11,6 @@
 
 namespace redline {
 
-inline constexpr int kTuningButtonCount = kPartTypeCount - 1;
-
 inline PartType PartOnButton(int position) {
   return static_cast<PartType>(position + 1);
 }

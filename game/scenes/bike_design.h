@@ -35,7 +35,7 @@ struct BikeDesign {
   Color fittedColor{0.0f};
   palette::Finish fittedFinish = palette::Finish::Paint;
   // Entry k: the bike offers the part of tuning button k (part k + 1).
-  std::array<bool, Bike::kTuningButtonCount> offeredParts{};
+  std::array<bool, kTuningButtonCount> offeredParts{};
   // Where the exhaust's tips are and the gear-change flame comes out: one
   // per tip of the style's exhaust (ExhaustTips).
   std::vector<Vector3> fireOffsets;

@@ -219,10 +219,10 @@ class BikeReader {
 
   // Part names with a tuning button (the wheels are sold as a pair by the
   // FrontWheel button), each at most once.
-  std::array<bool, Bike::kTuningButtonCount> Parts(std::string_view field) const {
+  std::array<bool, kTuningButtonCount> Parts(std::string_view field) const {
     const Json& value = At(field);
     if (!value.is_array()) Fail(field, fmt::format("must be a list of part names, found {}", KindOf(value)));
-    std::array<bool, Bike::kTuningButtonCount> offered{};
+    std::array<bool, kTuningButtonCount> offered{};
     for (std::size_t i = 0; i < value.size(); ++i) {
       const std::string entry = fmt::format("{}[{}]", field, i);
       if (!value[i].is_string()) Fail(entry, fmt::format("must be a part name, found {}", KindOf(value[i])));

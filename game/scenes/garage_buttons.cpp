@@ -27,7 +27,7 @@ void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet) {
     };
   }
   // Button position p sells the part of PartType p + 1.
-  for (int p = 0; p < kPartButtonCount; ++p)
+  for (int p = 0; p < kTuningButtonCount; ++p)
     ui.tuning.partButtons[static_cast<std::size_t>(p)]->onClick += [eventManager, p] {
       if (eventManager) eventManager->Tune(p + 1);
     };

@@ -19,7 +19,7 @@ constexpr Vector2 kPartButtonSize{320.0f, 130.0f};
 constexpr Vector2 kGridStep{345.0f, 148.0f};
 
 // What each button sells, by position; the front wheel's button fits the pair.
-constexpr std::array<const char*, kPartButtonCount> kPartTitles = {
+constexpr std::array<const char*, kTuningButtonCount> kPartTitles = {
     "WHEELS", "BODY", "SEAT", "ENGINE", "EXHAUST", "STEERING", "SUSPENSION", "TANK", "FRONT"};
 
 }  // namespace
@@ -30,8 +30,8 @@ TuningScreen BuildTuningScreen(GameObject& canvas) {
                {.fontSize = 64, .color = kAccent});
 
   GameObject& parts = ui::AddRect(screen, "TuningParts", Centred(kGridCentre, {1040.0f, 440.0f}));
-  std::array<Button*, kPartButtonCount> buttons{};
-  for (int p = 0; p < kPartButtonCount; ++p) {
+  std::array<Button*, kTuningButtonCount> buttons{};
+  for (int p = 0; p < kTuningButtonCount; ++p) {
     const int column = p % 3;
     const int row = p / 3;
     const Vector2 at{(column - 1) * kGridStep.x, (1 - row) * kGridStep.y};

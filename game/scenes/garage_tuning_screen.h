@@ -8,10 +8,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
+#include "game/world/game_enums.h"
 
 namespace redline {
-
-inline constexpr int kPartButtonCount = 9;
 
 // A part button's background: on sale, or already fitted.
 inline const Sprite kPartSaleSprite{.name = "tune_sale", .size = {}};
@@ -20,7 +19,7 @@ inline const Sprite kPartBoughtSprite{.name = "tune_bought", .size = {}};
 struct TuningScreen {
   GameObject& root;
   Transform& contentParent;
-  std::array<Button*, kPartButtonCount> partButtons;
+  std::array<Button*, kTuningButtonCount> partButtons;
   Button& backButton;
 };
 

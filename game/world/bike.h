@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "game/world/game_enums.h"
 
 namespace redline {
 
@@ -13,8 +14,6 @@ struct Material;
 
 class Bike : public ComponentOf<Bike> {
  public:
-  static constexpr int kTuningButtonCount = 9;
-
   std::vector<Vector3> fireOffsets;
   float garageOffsetZ = 0.0f;
   float raceOffsetZ = 0.0f;

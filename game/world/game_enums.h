@@ -36,6 +36,9 @@ enum class PartType : int32_t {
   Front = 9,
 };
 inline constexpr int kPartTypeCount = 10;
+// The tuning screen sells every part but the back wheel, which comes with the
+// front wheel: button position p sells the part of PartType p + 1.
+inline constexpr int kTuningButtonCount = kPartTypeCount - 1;
 
 enum class BoostType : int32_t { UnlimitedStamina = 0, MoreIncome = 1 };
 

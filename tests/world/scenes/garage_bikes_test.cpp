@@ -107,7 +107,7 @@ TEST_F(GarageBikes, EveryCatalogueBikeCarriesWhatTheRaceAndTuningNeed) {
     ASSERT_EQ(bike.colorMaterials.size(), 7u);
     for (const auto& material : bike.colorMaterials) EXPECT_TRUE(material);
     EXPECT_GT(bike.colorMaterials[0]->shininess, 0.8f);
-    ASSERT_EQ(bike.tuningAvailability.size(), std::size_t(Bike::kTuningButtonCount));
+    ASSERT_EQ(bike.tuningAvailability.size(), std::size_t(kTuningButtonCount));
     EXPECT_GE(std::count(bike.tuningAvailability.begin(), bike.tuningAvailability.end(), true), 3);
     EXPECT_FALSE(bike.fireOffsets.empty());
     const Transform& parts = bike.transform();
