@@ -1,5 +1,6 @@
 #include "game/scenes/garage_buttons.h"
 
+#include "game/scenes/result_screens.h"
 #include "game/world/money_manager.h"
 #include "game/screens/event_manager.h"
 #include "game/screens/ui_manager.h"
@@ -8,6 +9,10 @@ namespace redline {
 
 void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet, const CameraRig& cameras) {
   auto& events = scene.CreateObject("EventManager").AddComponent<EventManager>();
+  events.movingArrow = ui.win.rouletteArrow.ref();
+  events.countText = ui.win.countText.ref();
+  events.multiplierText = ui.win.multiplierText.ref();
+  events.arrowRotations.assign(kRouletteDividers.begin(), kRouletteDividers.end());
   auto& screens = scene.CreateObject("UIManager").AddComponent<UIManager>();
   screens.uiScreens[static_cast<std::size_t>(ScreenType::Main)] = ui.mainScreen.ref();
   screens.uiScreens[static_cast<std::size_t>(ScreenType::Race)] = ui.race.root.ref();
@@ -50,12 +55,19 @@ void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet, c
   };
 
   // The race button asks for a race and switches to the race layout.
-  ui.raceButton.onClick += [uiManager] {
+  ui.raceButton.onClick += [eventManager, uiManager] {
+    if (eventManager) eventManager->StartRace();
     if (uiManager) uiManager->Race(0);
   };
-  // Each collect button pays and leads back to the garage.
-  for (Button* claim : {&ui.win.claimAdButton, &ui.win.claimButton, &ui.lose.claimButton})
-    claim->onClick += [uiManager] {
+  // Each collect button pays (the advert one the roulette's amount, once the
+  // advert rewards) and leads back to the garage.
+  ui.win.claimAdButton.onClick += [eventManager, uiManager] {
+    if (eventManager) eventManager->TakeMoney(true);
+    if (uiManager) uiManager->OpenMenu(true);
+  };
+  for (Button* claim : {&ui.win.claimButton, &ui.lose.claimButton})
+    claim->onClick += [eventManager, uiManager] {
+      if (eventManager) eventManager->TakeMoney(false);
       if (uiManager) uiManager->OpenMenu(false);
     };
 }
