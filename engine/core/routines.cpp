@@ -18,6 +18,11 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
+RoutineRunner::~RoutineRunner() {
+  for (auto& entry : entries_)
+    if (entry->routine) entry->routine.destroy();
+}
+
 RoutineId RoutineRunner::Start(std::weak_ptr<const void> owner, Routine routine, double now) {
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;

@@ -71,6 +71,12 @@ using RoutineId = std::uint64_t;
 
 class RoutineRunner {
  public:
+  RoutineRunner() = default;
+  // Frees the routines still waiting (their frames and locals).
+  ~RoutineRunner();
+  RoutineRunner(const RoutineRunner&) = delete;
+  RoutineRunner& operator=(const RoutineRunner&) = delete;
+
   // Runs the routine up to its first wait at once (as a call would), then
   // resumes it in later steps. `now` is the current game time.
   RoutineId Start(std::weak_ptr<const void> owner, Routine routine, double now);

@@ -123,5 +123,28 @@ TEST(Routines, AnErrorEndsOnlyThatRoutine) {
   EXPECT_EQ(runner.Count(), 0u);
 }
 
+// Sets its flag when destroyed: a local of a routine, gone with its frame.
+struct Sentinel {
+  bool* destroyed;
+  ~Sentinel() { *destroyed = true; }
+};
+
+Routine WaitsForever(bool& destroyed) {
+  Sentinel sentinel{&destroyed};
+  for (;;) co_await WaitForEndOfFrame{};
+}
+
+TEST(Routines, ARoutineStillWaitingWhenTheRunnerEndsIsFreed) {
+  bool destroyed = false;
+  auto owner = std::make_shared<int>(0);
+  {
+    RoutineRunner runner;
+    runner.Start(owner, WaitsForever(destroyed), 0.0);
+    runner.EndOfFrame(kFrame);
+    ASSERT_FALSE(destroyed);
+  }
+  EXPECT_TRUE(destroyed);
+}
+
 }  // namespace
 }  // namespace redline
