@@ -3,12 +3,12 @@
 # bike has no upgrades), on the first level's environment.
 frames 60
 tap RaceButton
-wait 12
+wait 13
 tap LoseClaimButton
 wait 2
 tap RaceButton
-wait 12
+wait 13
 tap LoseClaimButton
 wait 2
 tap RaceButton
-wait 12
+wait 13
