@@ -5,7 +5,9 @@
 // and only when the advert rewards.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/scene_tweens.h"
@@ -108,6 +110,9 @@ TEST(RewardRoulette, ThePlainCollectPaysThePrizeAfterAWinAndHalfRoundedDownAfter
 TEST(RewardRoulette, CollectsWithinASecondOfAPaidOneAreIgnoredAndTheNextAfterItPays) {
   ResultStand stand(kPrize);
   EventManager& events = stand.events();
+  // Each accepted collect completes the race once (the tutorial listens).
+  auto completed = std::make_shared<int>(0);
+  GlobalManager::OnRaceCompleted += [completed] { ++*completed; };
   stand.EndRace(true);
   stand.WaitForButtons();
   events.TakeMoney(false);
@@ -118,10 +123,12 @@ TEST(RewardRoulette, CollectsWithinASecondOfAPaidOneAreIgnoredAndTheNextAfterItP
   events.TakeMoney(true);
   EXPECT_EQ(stand.Payouts(), Paid{kPrize}) << "still within the second";
   EXPECT_TRUE(stand.ads().shows.empty());
+  EXPECT_EQ(*completed, 1);
 
   stand.scene().Frame(6);
   events.TakeMoney(false);
   EXPECT_EQ(stand.Payouts(), (Paid{kPrize, kPrize}));
+  EXPECT_EQ(*completed, 2);
 }
 
 TEST(RewardRoulette, TheAdvertCollectPaysTheAmountShownWhenPressedOnceTheAdvertRewards) {
