@@ -101,5 +101,34 @@ TEST_F(Riders, EachBikerSkinSeatsOnItsBikeInTheEnemySuit) {
   }
 }
 
+// A wheelie: the rider stands up on the pegs while "b_Standing" is set (the
+// feet stay on the pegs, the hands on the grips) and sits back down after.
+TEST_F(Riders, ARiderStandsOnThePegsWhileStandingIsSet) {
+  GameObject& bike = engine.scene().Instantiate(bikes[0]->gameObject());
+  GameObject& rider = *bike.FindInChildren("Rider");
+  auto frames = [this](int count) {
+    for (int i = 0; i < count; ++i) engine.Frame(1.0f / 60.0f);
+  };
+  struct Spots {
+    float helmet, boot, hand;
+  };
+  auto spots = [&] {
+    return Spots{WorldOf(rider, "Helmet").y, WorldOf(rider, "BootLeft").y, WorldOf(rider, "HandLeft").y};
+  };
+  frames(30);
+  const Spots seated = spots();
+
+  rider.GetComponent<Animator>()->SetBool("b_Standing", true);
+  frames(30);
+  const Spots standing = spots();
+  EXPECT_GT(standing.helmet, seated.helmet + 0.15f);
+  EXPECT_NEAR(standing.boot, seated.boot, 1e-4f);
+  EXPECT_NEAR(standing.hand, seated.hand, 1e-4f);
+
+  rider.GetComponent<Animator>()->SetBool("b_Standing", false);
+  frames(30);
+  EXPECT_NEAR(spots().helmet, seated.helmet, 1e-4f);
+}
+
 }  // namespace
 }  // namespace redline
