@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/animator.h"
 #include "game/progression/part_look.h"
 #include "game/scenes/bike_design_loader.h"
 #include "game/scenes/garage_palette.h"
+#include "game/scenes/rider.h"
 #include "game/scenes/scene_shapes.h"
 #include "game/world/global_manager.h"
 
@@ -328,9 +328,9 @@ std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene, const BikeDesigns& desig
       bike.colorMaterials.push_back(Shared(
           palette::EnemyPaint(design.name + "Enemy" + std::to_string(i + 1), palette::kEnemyPaints[i])));
     bike.tuningAvailability.assign(design.offeredParts.begin(), design.offeredParts.end());
-    // One state per bike, named by its number: the bike system starts the
-    // current bike's when it puts the bike on the dyno.
-    model.AddComponent<Animator>().controller = "Bikes";
+    // After the ten parts, carrying the bike's Animator: one state per bike,
+    // named by its number, which the bike system starts on the dyno.
+    BuildRider(model, design, kPlayerSuit);
     bikes.push_back(bike.ref());
   }
   return bikes;

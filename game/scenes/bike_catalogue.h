@@ -1,7 +1,8 @@
 #pragma once
 // The bike catalogue: one template per bike in unlock order, each a model
 // whose children are its ten tuning parts in PartType order (child k is part
-// k, children 0 and 1 the back and front wheel). A part shows its worn, rusty
+// k, children 0 and 1 the back and front wheel), then child 10, "Rider", the
+// player's rider with the bike's Animator (rider.h). A part shows its worn, rusty
 // look until it is fitted; fitted parts take the bike's colorMaterials[0].
 // Templates sit under the inactive "BikeTemplates" root and are copied onto
 // the dyno or the race pivots.

@@ -5,12 +5,15 @@
 #include "engine/graphics/engine_sound_generator.h"
 #include "game/world/money_manager.h"
 #include "game/scenes/bike_catalogue.h"
+#include "game/scenes/bike_design_loader.h"
 #include "game/scenes/camera_rig.h"
 #include "game/scenes/dyno_bike.h"
 #include "game/scenes/garage_fx.h"
 #include "game/scenes/garage_set.h"
 #include "game/scenes/garage_buttons.h"
 #include "game/scenes/garage_ui.h"
+#include "game/scenes/race_environments.h"
+#include "game/scenes/rider.h"
 #include "game/world/global_manager.h"
 #include "game/world/providers.h"
 
@@ -97,6 +100,9 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   game.lockedMoto = ui.win.lockedMoto.ref();
   game.unlockedMoto = ui.win.unlockedMoto.ref();
   game.winNewMoto = ui.win.winNewMoto.ref();
+  const auto environments = BuildRaceEnvironments(scene);
+  game.raceEnvironments.assign(environments.begin(), environments.end());
+  game.bikerSkins = BuildBikerSkins(scene, ShippedBikeDesigns());
   game.lockedBikes.assign(game.bikes.size(), kLockedBikeSprite);
   game.unlockedBikes.assign(game.bikes.size(), kUnlockedBikeSprite);
 

@@ -22,7 +22,8 @@ struct CameraView {
   Vector3 forward{0.0f, 0.0f, 1.0f};
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearPlane = 0.05f;
-  float farPlane = 300.0f;
+  // Far enough for a race's horizon and sky seen from the far end of its track.
+  float farPlane = 800.0f;
 
   glm::mat4 viewProjection() const { return projection * view; }
   // Screen pixel (origin bottom-left) of a world point, or nothing when the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/graphics/light.h"
@@ -43,29 +44,78 @@ void AddMesh(const MeshRenderer& renderer, const Transform& transform, SceneDraw
     list.others[shape].push_back(instance);
 }
 
-void AddLight(const Light& light, const Transform& transform, SceneLights& lights) {
+void AddCandidate(const Light& light, const Transform& transform, std::vector<LightCandidate>& candidates) {
   if (!light.enabled) return;
   const bool directional = light.type == Light::Type::Directional;
-  if (directional && light.castsShadows && !lights.castsShadow) {
-    lights.castsShadow = true;
-    lights.shadowDirection = Forward(transform);
+  candidates.push_back({.positionOrDirection = directional ? Vector4(Forward(transform), 0.0f)
+                                                           : Vector4(transform.position(), 1.0f),
+                        .color = Vector3(light.color) * light.intensity,
+                        .range = std::max(light.range, 1e-3f),
+                        .priority = directional ? light.priority : 0,
+                        .castsShadows = directional && light.castsShadows});
+}
+
+bool IsDirectional(const LightCandidate& light) { return light.positionOrDirection.w < 0.5f; }
+
+// How far from `viewer` a point light stops reaching (negative inside its range).
+float Reach(const LightCandidate& light, Vector3 viewer) {
+  return glm::distance(Vector3(light.positionOrDirection), viewer) - light.range;
+}
+
+void ChooseLights(SceneDrawList& list, Vector3 viewer) {
+  std::vector<LightCandidate>& candidates = list.lightCandidates;
+  SceneLights& lights = list.lights;
+  int topPriority = std::numeric_limits<int>::min();
+  for (const LightCandidate& light : candidates)
+    if (IsDirectional(light)) topPriority = std::max(topPriority, light.priority);
+  std::erase_if(candidates, [topPriority](const LightCandidate& light) {
+    return IsDirectional(light) && light.priority < topPriority;
+  });
+  for (const LightCandidate& light : candidates)
+    if (light.castsShadows) {
+      lights.castsShadow = true;
+      lights.shadowDirection = Vector3(light.positionOrDirection);
+      break;
+    }
+  if (candidates.size() > std::size_t(kMaxLights)) {
+    // Directional lights first, then the point lights nearest the viewer;
+    // a stable sort keeps hierarchy order among equals.
+    std::array<const LightCandidate*, kMaxLights> chosen{};
+    std::vector<const LightCandidate*>& ranked = list.rankedLights;
+    ranked.clear();
+    for (const LightCandidate& light : candidates) ranked.push_back(&light);
+    std::ranges::stable_sort(ranked, [viewer](const LightCandidate* a, const LightCandidate* b) {
+      if (IsDirectional(*a) != IsDirectional(*b)) return IsDirectional(*a);
+      return !IsDirectional(*a) && Reach(*a, viewer) < Reach(*b, viewer);
+    });
+    std::copy_n(ranked.begin(), kMaxLights, chosen.begin());
+    std::ranges::sort(chosen);  // back to hierarchy order: the candidates are contiguous
+    for (const LightCandidate* light : chosen) {
+      const int slot = lights.count++;
+      lights.positionOrDirection[slot] = light->positionOrDirection;
+      lights.color[slot] = light->color;
+      lights.range[slot] = light->range;
+    }
+    return;
   }
-  if (lights.count >= kMaxLights) return;
-  const int slot = lights.count++;
-  lights.positionOrDirection[slot] =
-      directional ? Vector4(Forward(transform), 0.0f) : Vector4(transform.position(), 1.0f);
-  lights.color[slot] = Vector3(light.color) * light.intensity;
-  lights.range[slot] = std::max(light.range, 1e-3f);
+  for (const LightCandidate& light : candidates) {
+    const int slot = lights.count++;
+    lights.positionOrDirection[slot] = light.positionOrDirection;
+    lights.color[slot] = light.color;
+    lights.range[slot] = light.range;
+  }
 }
 
 }  // namespace
 
-void CollectScene(const Scene& scene, SceneDrawList& list) {
+void CollectScene(const Scene& scene, SceneDrawList& list, Vector3 viewer) {
   for (auto& shape : list.instances) shape.clear();
   for (auto& shape : list.others) shape.clear();
   list.texts.clear();
   list.lights = SceneLights{};
+  list.lightCandidates.clear();
   bool ambientFound = false;
+  int ambientPriority = 0;
 
   ForEachActiveObject(scene, [&](const GameObject& object) {
     for (const auto& component : object.components()) {
@@ -75,14 +125,18 @@ void CollectScene(const Scene& scene, SceneDrawList& list) {
       } else if (auto* text = dynamic_cast<TextMesh*>(raw)) {
         if (text->enabled && !text->text.empty()) list.texts.push_back(text);
       } else if (auto* light = dynamic_cast<Light*>(raw)) {
-        AddLight(*light, object.transform(), list.lights);
+        AddCandidate(*light, object.transform(), list.lightCandidates);
       } else if (auto* ambient = dynamic_cast<AmbientLight*>(raw)) {
-        if (!ambientFound) list.lights.ambient = Vector3(ambient->color);
+        if (!ambientFound || ambient->priority > ambientPriority) {
+          list.lights.ambient = Vector3(ambient->color);
+          ambientPriority = ambient->priority;
+        }
         ambientFound = true;
       }
     }
   });
 
+  ChooseLights(list, viewer);
   for (std::size_t shape = 0; shape < list.instances.size(); ++shape) {
     list.casterCount[shape] = list.instances[shape].size();
     list.instances[shape].insert(list.instances[shape].end(), list.others[shape].begin(),

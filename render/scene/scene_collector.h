@@ -31,6 +31,15 @@ struct SceneLights {
   Vector3 shadowDirection{0.0f, -1.0f, 0.0f};  // direction the shadowing light travels
 };
 
+// A light found while collecting, before the slots are chosen.
+struct LightCandidate {
+  Vector4 positionOrDirection{0.0f};
+  Vector3 color{0.0f};
+  float range = 0.0f;
+  int priority = 0;
+  bool castsShadows = false;
+};
+
 struct SceneDrawList {
   // Per shape: the shadow casters first, then the others (the shadow pass
   // draws the first casterCount instances).
@@ -38,10 +47,16 @@ struct SceneDrawList {
   std::array<std::size_t, 6> casterCount{};
   std::vector<const TextMesh*> texts;
   SceneLights lights;
-  // Scratch for the non-casters while collecting.
+  // Scratch for the non-casters and the lights while collecting.
   std::array<std::vector<MeshInstance>, 6> others;
+  std::vector<LightCandidate> lightCandidates;
+  std::vector<const LightCandidate*> rankedLights;
 };
 
-void CollectScene(const Scene& scene, SceneDrawList& list);
+// The lights: the ambient and the directional lights of the highest priority
+// present (a lower one is out of the picture), then point lights. When they
+// are more than kMaxLights, directional lights go first and the point lights
+// that reach nearest `viewer` take the rest; the chosen keep hierarchy order.
+void CollectScene(const Scene& scene, SceneDrawList& list, Vector3 viewer = Vector3(0.0f));
 
 }  // namespace redline::render

@@ -46,7 +46,7 @@ SceneRenderer::SceneRenderer(const FontAtlas& font)
 void SceneRenderer::Draw(const Scene& scene, const CameraView& camera, Vector2 viewport) {
   drawCalls_ = 0;
   if (!(viewport.x > 0.0f && viewport.y > 0.0f)) return;
-  CollectScene(scene, list_);
+  CollectScene(scene, list_, camera.position);
   const BlendState blend = BlendState::Read();
 
   glEnable(GL_DEPTH_TEST);

@@ -122,6 +122,30 @@ float Speaker(vec2 q) {
   return min(box, cone);
 }
 
+// A motorcycle side on, facing right, in units where the rect's height is
+// 2 and its width 2 * kMotoAspect: drawn for a picture that much wider than
+// tall, it fills it and keeps its wheels round.
+const float kMotoAspect = 1.7;
+float MotoTyres(vec2 q) {
+  return min(abs(length(q - vec2(-1.08, -0.48)) - 0.4) - 0.1, abs(length(q - vec2(1.08, -0.48)) - 0.4) - 0.1);
+}
+float MotoBody(vec2 q) {
+  float hubs = min(length(q - vec2(-1.08, -0.48)), length(q - vec2(1.08, -0.48))) - 0.1;
+  float engine = Box(q - vec2(-0.05, -0.3), vec2(0.36, 0.22), 0.06);
+  float swingArm = Segment(q, vec2(-1.08, -0.48), vec2(-0.3, -0.28)) - 0.07;
+  float frame = Segment(q, vec2(-0.45, 0.12), vec2(0.7, 0.4)) - 0.08;
+  float seat = Box(q - vec2(-0.72, 0.22), vec2(0.5, 0.08), 0.06);
+  float tail = Triangle(q, vec2(-1.25, 0.16), vec2(-1.62, 0.4), vec2(-1.0, 0.32));
+  float tank = Box(q - vec2(0.1, 0.3), vec2(0.4, 0.17), 0.15);
+  float fork = Segment(q, vec2(1.08, -0.48), vec2(0.74, 0.44)) - 0.06;
+  float bar = Segment(q, vec2(0.74, 0.44), vec2(0.5, 0.66)) - 0.05;
+  float lamp = length(q - vec2(0.92, 0.3)) - 0.13;
+  float exhaust = Segment(q, vec2(-0.2, -0.5), vec2(-1.3, -0.12)) - 0.075;
+  float parts = min(min(min(engine, swingArm), min(frame, seat)), min(min(tail, tank), min(fork, bar)));
+  return min(min(parts, hubs), min(lamp, exhaust));
+}
+vec2 MotoUnits() { return vec2((vUv.x - 0.5) * 2.0 * kMotoAspect, (vUv.y - 0.5) * 2.0); }
+
 // rgb multiplies the tint, a is the coverage.
 vec4 Sprite(int shape, vec2 p, vec2 h, float s) {
   vec2 q = p / s;  // icon units: the short half side is 1
@@ -214,6 +238,17 @@ vec4 Sprite(int shape, vec2 p, vec2 h, float s) {
   if (shape == 23) {
     float r = length((vUv - 0.5) * 2.0);
     return vec4(0.0, 0.0, 0.0, 0.85 * smoothstep(1.0, 0.0, r));
+  }
+  if (shape == 24 || shape == 25) {
+    vec2 m = MotoUnits();
+    float tyres = MotoTyres(m), body = MotoBody(m);
+    float cover = Cover(min(tyres, body) * h.y);
+    if (shape == 24) return vec4(vec3(mix(0.22, 0.3, Cover(tyres * h.y))), cover);
+    // Light paint the image colour tints, with dark tyres and a dark engine.
+    float engine = Box(m - vec2(-0.05, -0.3), vec2(0.36, 0.22), 0.06);
+    vec3 colour = mix(vec3(1.0), vec3(0.45), Cover(engine * h.y));
+    colour = mix(colour, vec3(0.18), Cover(tyres * h.y));
+    return vec4(colour, cover);
   }
   return vec4(1.0);
 }

@@ -9,7 +9,7 @@
 namespace redline::render {
 
 UiSpriteAtlas::UiSpriteAtlas(int cellSize)
-    : texture_(MakeTexture()), cellSize_(cellSize), layers_(int(UiShape::kShadow)) {
+    : texture_(MakeTexture()), cellSize_(cellSize), layers_(int(kLastUiShape)) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, cellSize_, cellSize_, layers_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                nullptr);

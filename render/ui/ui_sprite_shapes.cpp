@@ -6,7 +6,7 @@
 namespace redline::render {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, UiShape>, 25> kShapes{{
+constexpr std::array<std::pair<std::string_view, UiShape>, 27> kShapes{{
     {"rounded", UiShape::kRounded},
     {"panel", UiShape::kPanel},
     {"button", UiShape::kButton},
@@ -33,6 +33,10 @@ constexpr std::array<std::pair<std::string_view, UiShape>, 25> kShapes{{
     {"sound_off", UiShape::kSoundOff},
     {"gradient", UiShape::kGradient},
     {"shadow", UiShape::kShadow},
+    // A bike to unlock, side on: a dark silhouette, and the same outline
+    // drawn light so the image's colour paints it.
+    {"moto_locked", UiShape::kMotoLocked},
+    {"moto_unlocked", UiShape::kMotoUnlocked},
 }};
 
 }  // namespace

@@ -32,7 +32,12 @@ enum class UiShape : int {
   kSoundOff,
   kGradient,
   kShadow,
+  kMotoLocked,
+  kMotoUnlocked,
 };
+
+// The last shape id: the sprite atlas bakes one layer per shape from 1 to it.
+inline constexpr UiShape kLastUiShape = UiShape::kMotoUnlocked;
 
 // The shape drawn for a sprite name; empty and unknown names are a plain rectangle.
 UiShape ShapeForSprite(std::string_view name);

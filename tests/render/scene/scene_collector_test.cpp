@@ -51,6 +51,54 @@ TEST_F(SceneCollectorTest, AmbientIsTheFirstFoundOrTheDefault) {
   EXPECT_EQ(list.lights.ambient, Vector3(0.5f, 0.1f, 0.1f));
 }
 
+// A garage (priority 0: shadow-casting key light, ambient, a lamp) with race
+// surroundings (priority 1) shown: their sun and sky light the scene alone,
+// and the garage's shadow light is out with its key light.
+TEST_F(SceneCollectorTest, TheHighestPriorityDirectionalAndAmbientLightTheScene) {
+  Light& key = AddLight(Light::Type::Directional, true);
+  key.color = {1.0f, 0.0f, 0.0f, 1.0f};
+  engine.scene().CreateObject("garage ambient").AddComponent<AmbientLight>().color = {0.3f, 0.0f, 0.0f, 1.0f};
+  AddLight(Light::Type::Point).color = {0.0f, 0.0f, 1.0f, 1.0f};
+  Light& sun = AddLight(Light::Type::Directional);
+  sun.color = {0.0f, 1.0f, 0.0f, 1.0f};
+  sun.priority = 1;
+  auto& sky = engine.scene().CreateObject("race ambient").AddComponent<AmbientLight>();
+  sky.color = {0.0f, 0.4f, 0.0f, 1.0f};
+  sky.priority = 1;
+  CollectScene(engine.scene(), list);
+  EXPECT_EQ(list.lights.ambient, Vector3(0.0f, 0.4f, 0.0f));
+  ASSERT_EQ(list.lights.count, 2);
+  EXPECT_EQ(list.lights.color[0], Vector3(0.0f, 0.0f, 1.0f)) << "point lights count whatever their priority";
+  EXPECT_EQ(list.lights.color[1], Vector3(0.0f, 1.0f, 0.0f));
+  EXPECT_FALSE(list.lights.castsShadow);
+
+  sun.gameObject().SetActive(false);
+  sky.gameObject().SetActive(false);
+  CollectScene(engine.scene(), list);
+  EXPECT_EQ(list.lights.ambient, Vector3(0.3f, 0.0f, 0.0f));
+  EXPECT_EQ(list.lights.count, 2);
+  EXPECT_TRUE(list.lights.castsShadow);
+}
+
+// Street lamps along a track: more point lights than slots. The sun keeps its
+// slot and the lamps whose light reaches nearest the viewer take the others.
+TEST_F(SceneCollectorTest, TooManyLightsKeepTheSunAndTheLampsNearestTheViewer) {
+  for (int lamp = 0; lamp < 8; ++lamp) {
+    Light& light = AddLight(Light::Type::Point);
+    light.gameObject().transform().localPosition = {0.0f, 4.0f, 30.0f * float(lamp)};
+    light.range = 12.0f;
+    light.intensity = float(lamp + 1);  // names the lamp in its slot's colour
+  }
+  AddLight(Light::Type::Directional).intensity = 0.5f;
+  CollectScene(engine.scene(), list, {0.0f, 2.0f, 100.0f});
+  ASSERT_EQ(list.lights.count, 4);
+  // Lamps at z = 60, 90 and 120 are the nearest to z = 100; hierarchy order kept.
+  EXPECT_EQ(list.lights.color[0], Vector3(3.0f));
+  EXPECT_EQ(list.lights.color[1], Vector3(4.0f));
+  EXPECT_EQ(list.lights.color[2], Vector3(5.0f));
+  EXPECT_EQ(list.lights.color[3], Vector3(0.5f));
+}
+
 TEST_F(SceneCollectorTest, ShadowCastersComeFirstAndTheFloorIsNotOne) {
   auto add = [this](float y) {
     GameObject& object = engine.scene().CreateObject("box");

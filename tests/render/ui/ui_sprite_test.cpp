@@ -14,7 +14,8 @@ const char* const kSpriteNames[] = {
     "rounded",    "panel",       "button",    "circle",     "ring",       "bar",
     "coin",       "rewarded_ad", "gauge_arc", "gauge_dial", "needle",     "icon_stamina",
     "icon_power", "icon_income", "lock",      "star",       "arrow_left", "arrow_right",
-    "finger",     "sound_on",    "sound_off", "gradient",   "shadow",
+    "finger",     "sound_on",    "sound_off", "gradient",   "shadow",     "moto_locked",
+    "moto_unlocked",
 };
 
 TEST(UiSpriteShapes, EveryNamedSpriteHasItsOwnShapeAndOthersAreRectangles) {
@@ -88,6 +89,40 @@ TEST_F(UiPixelTest, ASpriteIsTintedByTheImageColour) {
   Render();
   ExpectColor(At(100, 100), kGreen, "centre");
   ExpectColor(At(52, 52), kBlack, "corner outside the circle");
+}
+
+// The bike pictures of the win screen fill a rect 1.7 times as wide as tall:
+// the locked one a dark silhouette, the unlocked one the same outline in the
+// image's colour with dark tyres, and clear around and inside the wheels.
+TEST_F(UiPixelTest, TheBikePicturesAreASilhouetteAndThePaintedBike) {
+  // Picture units (height 2, width 3.4) to window pixels.
+  const auto at = [this](float x, float y) {
+    return At(int(15.0f + (x / 3.4f + 0.5f) * 170.0f), int(50.0f + (y / 2.0f + 0.5f) * 100.0f));
+  };
+  struct Case {
+    const char* sprite;
+    Color tint;
+    Color tank;
+    bool darkTyres;  // the painted bike's tyres stay dark whatever the tint
+  };
+  const Color darkGrey{0.22f, 0.22f, 0.22f, 1.0f};
+  const auto brightness = [](Color c) { return (c.r + c.g + c.b) / 3.0f; };
+  for (const Case& c : {Case{"moto_locked", kWhite, darkGrey, false}, Case{"moto_unlocked", kGreen, kGreen, true}}) {
+    SCOPED_TRACE(c.sprite);
+    engine.LoadScene("ui", {});
+    AddImage(AddCanvas("Canvas"), "Moto", {15, 50}, {170, 100}, c.tint).sprite.name = c.sprite;
+    Render();
+    ExpectColor(at(0.1f, 0.3f), c.tank, "tank");
+    // The tyres are drawn at the rect's foot and at its right end.
+    for (Color tyre : {at(-1.08f, -0.88f), at(1.55f, -0.48f)}) {
+      EXPECT_GT(brightness(tyre), 0.03f);
+      if (c.darkTyres) {
+        EXPECT_LT(brightness(tyre), 0.5f * brightness(c.tank));
+      }
+    }
+    ExpectColor(at(-1.08f, -0.7f), kBlack, "between hub and tyre");
+    ExpectColor(at(-1.0f, 0.8f), kBlack, "above the seat");
+  }
 }
 
 }  // namespace

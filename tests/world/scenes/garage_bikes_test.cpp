@@ -76,7 +76,7 @@ TEST_F(GarageBikes, TheSavedBikeStandsOnTheDynoWithItsFittedParts) {
   EXPECT_TRUE(model().gameObject().activeInHierarchy());
   EXPECT_EQ(Single<Ecs::PlayerTag>().fireOffsets, template2.fireOffsets);
 
-  ASSERT_EQ(model().childCount(), GameSettings::kTuningPartCount);
+  ASSERT_EQ(model().childCount(), GameSettings::kTuningPartCount + 1);  // the parts, then the rider
   const Material& shiny = *template2.colorMaterials[0];
   for (int part = 0; part < GameSettings::kTuningPartCount; ++part) {
     SCOPED_TRACE(kPartNames[part]);
@@ -111,7 +111,7 @@ TEST_F(GarageBikes, EveryCatalogueBikeCarriesWhatTheRaceAndTuningNeed) {
     EXPECT_GE(std::count(bike.tuningAvailability.begin(), bike.tuningAvailability.end(), true), 3);
     EXPECT_FALSE(bike.fireOffsets.empty());
     const Transform& parts = bike.transform();
-    ASSERT_EQ(parts.childCount(), GameSettings::kTuningPartCount);
+    ASSERT_EQ(parts.childCount(), GameSettings::kTuningPartCount + 1);  // the parts, then the rider
     for (int part = 0; part < GameSettings::kTuningPartCount; ++part) {
       const GameObject& child = parts.GetChild(part).gameObject();
       EXPECT_EQ(child.name(), kPartNames[part]);
