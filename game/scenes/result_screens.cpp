@@ -6,6 +6,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/scenes/fade_with_image.h"
 #include "game/scenes/garage_palette.h"
+#include "game/screens/roulette_tunables.h"
 
 namespace redline {
 
@@ -19,10 +20,9 @@ constexpr Color kLoseRed{0.90f, 0.22f, 0.18f, 1.0f};
 constexpr Color kSilver{0.62f, 0.66f, 0.72f, 1.0f};
 constexpr Color kDim{1.0f, 0.94f, 0.84f, 0.6f};
 
-// The dial's four bands, from the arrow's first stop (the swing runs from
-// 295 down to 55 degrees) to its last.
-constexpr float kSwingFrom = 295.0f;
-constexpr float kSwingTo = 55.0f;
+// The dial's four bands, from the arrow's first stop to its last.
+constexpr float kSwingFrom = roulette::kArrowStartDegrees;
+constexpr float kSwingTo = roulette::kArrowStartDegrees - roulette::kSwingDegrees;
 struct Band {
   float from;  // the band's upper angle
   float to;
