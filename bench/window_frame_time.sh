@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Frame time of the game window at 540x960 while revving, under a virtual X
-# server with Mesa's software OpenGL, as on CI machines without a GPU.
+# Frame time of the game window at 540x960 through a scripted session, under
+# a virtual X server with Mesa's software OpenGL, as on CI machines without a
+# GPU.
 #
-#   bench/window_frame_time.sh [BUILD_DIR] [CPUS]
+#   bench/window_frame_time.sh [BUILD_DIR] [CPUS] [SESSION]
 #
 # BUILD_DIR defaults to build/default; CPUS (a taskset list, default "0,1")
-# pins the game and its software rasteriser to two cores. Prints the median,
+# pins the game and its software rasteriser to two cores; SESSION is the
+# automation script played (default bench/window_rev_session.rl, revving in
+# the garage; bench/window_race_session.rl plays races). Prints the median,
 # 95th percentile and worst frame in milliseconds (whole frames: the game's
 # frame, drawing, the buffer swap), and the share of 16.7 ms frames met.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
 cpus=${2:-0,1}
+session=${3:-bench/window_rev_session.rl}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 export LIBGL_ALWAYS_SOFTWARE=1
 export LP_NUM_THREADS=2  # llvmpipe's rasteriser threads: one per pinned core
-run=(taskset -c "$cpus" "$build/redline" --script bench/window_rev_session.rl --data-dir "$work/data" --seed 1
+run=(taskset -c "$cpus" "$build/redline" --script "$session" --data-dir "$work/data" --seed 1
   --frame-times "$work/frames.txt")
 if [ -z "${DISPLAY:-}" ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${run[@]}" >/dev/null || true

@@ -31,8 +31,8 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   // The mount stands so that the model, hung kDynoModelHeight above it,
   // has its tyres on the dyno's deck.
   GameObject& player = providers.player;
-  player.transform().localPosition = {0.0f, kDynoDeckHeight + kBikeOriginAboveGround - kDynoModelHeight,
-                                      0.0f};
+  player.transform().localPosition =
+      kGarageOrigin + Vector3(0.0f, kDynoDeckHeight + kBikeOriginAboveGround - kDynoModelHeight, 0.0f);
   Ecs::PlayerTag& tag = player.GetComponent<PlayerTagProvider>()->value;
   Transform& model =
       PutBikeOnDyno(scene, player.transform(), current, tag, GlobalManager::GetBikeInfo().tunings);
@@ -51,11 +51,11 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   tag.dynoWheels = {set.roller0.ref(), set.roller1.ref()};
   tag.staminaSlider = ui.staminaSlider.ref();
   tag.staminaMask = ui.staminaMask.ref();
-  tag.rpmArrow = ui.rpmArrow.ref();
-  tag.rpmFiller = ui.rpmFiller.ref();
-  tag.speedText = ui.speedText.ref();
-  tag.gearText = ui.gearText.ref();
-  tag.rpmText = ui.rpmText.ref();
+  tag.rpmArrow = ui.race.rpmArrow.ref();
+  tag.rpmFiller = ui.race.rpmFiller.ref();
+  tag.speedText = ui.race.speedText.ref();
+  tag.gearText = ui.race.gearText.ref();
+  tag.rpmText = ui.race.rpmText.ref();
   tag.topAccelerationText = {set.accel0to60Text.ref(), set.accel60to120Text.ref()};
   tag.topSpeedText = set.topSpeedText.ref();
   player.GetComponent<SoundProvider>()->value.soundController = generator.ref();
@@ -86,7 +86,21 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   game.boughtSprite = kPartBoughtSprite;
   game.exclamationPoint = ui.tuningMarker.ref();
 
-  WireGarageButtons(scene, ui, moneyManager);
+  // The race: its countdown, progress bars and result screens.
+  game.counterText = ui.race.counterText.ref();
+  game.racerSliders = {ui.race.racerSliders[0]->ref(), ui.race.racerSliders[1]->ref()};
+  game.playerTimeText = {ui.win.times.player.ref(), ui.lose.times.player.ref()};
+  game.enemyTimeText = {ui.win.times.enemy.ref(), ui.lose.times.enemy.ref()};
+  game.differenceTexts = {ui.win.times.difference.ref(), ui.lose.times.difference.ref()};
+  // [0] half the prize, on the lose screen; [1] the prize.
+  game.earnMoneyTexts = {ui.lose.loseMoneyText.ref(), ui.win.winMoneyText.ref()};
+  game.lockedMoto = ui.win.lockedMoto.ref();
+  game.unlockedMoto = ui.win.unlockedMoto.ref();
+  game.winNewMoto = ui.win.winNewMoto.ref();
+  game.lockedBikes.assign(game.bikes.size(), kLockedBikeSprite);
+  game.unlockedBikes.assign(game.bikes.size(), kUnlockedBikeSprite);
+
+  WireGarageButtons(scene, ui, moneyManager, cameras);
 
   BuildEffectTemplates(scene, providers.fxTarget, ui.coinLayer,
                        providers.fxTarget.GetComponent<FXProvider>()->value);

@@ -6,14 +6,19 @@
 
 namespace redline {
 
-void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet) {
+void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet, const CameraRig& cameras) {
   auto& events = scene.CreateObject("EventManager").AddComponent<EventManager>();
   auto& screens = scene.CreateObject("UIManager").AddComponent<UIManager>();
   screens.uiScreens[static_cast<std::size_t>(ScreenType::Main)] = ui.mainScreen.ref();
+  screens.uiScreens[static_cast<std::size_t>(ScreenType::Race)] = ui.race.root.ref();
+  screens.uiScreens[static_cast<std::size_t>(ScreenType::Win)] = ui.win.root.ref();
+  screens.uiScreens[static_cast<std::size_t>(ScreenType::Lose)] = ui.lose.root.ref();
   screens.uiScreens[static_cast<std::size_t>(ScreenType::Tuning)] = ui.tuning.root.ref();
   screens.upgradesCanvas = ui.upgrades.root.ref();
+  screens.staminaCanvas = ui.staminaPanel.ref();
   screens.moneyCanvas = ui.walletPanel.ref();
   // The garage has one camera so far: it stays on for the tuning screen.
+  screens.garageCamera = cameras.garage.gameObject().ref();
   screens.moneyManager = wallet.ref();
   screens.contentParent = ui.tuning.contentParent.ref();
 
@@ -43,6 +48,16 @@ void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet) {
   ui.tuning.backButton.onClick += [uiManager] {
     if (uiManager) uiManager->OpenMainScreen();
   };
+
+  // The race button asks for a race and switches to the race layout.
+  ui.raceButton.onClick += [uiManager] {
+    if (uiManager) uiManager->Race(0);
+  };
+  // Each collect button pays and leads back to the garage.
+  for (Button* claim : {&ui.win.claimAdButton, &ui.win.claimButton, &ui.lose.claimButton})
+    claim->onClick += [uiManager] {
+      if (uiManager) uiManager->OpenMenu(false);
+    };
 }
 
 }  // namespace redline

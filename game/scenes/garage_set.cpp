@@ -172,6 +172,7 @@ TextMesh& RecordText(GameObject& board, std::string name, float height, Color co
 
 GarageSet BuildGarageSet(Scene& scene) {
   GameObject& garage = scene.CreateObject("Garage");
+  garage.transform().localPosition = kGarageOrigin;
   const Looks& looks = palette::GarageMaterials();
   Room(garage, looks);
   Lights(garage, looks);

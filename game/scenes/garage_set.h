@@ -3,6 +3,7 @@
 // props, the dyno with its rollers, and the hanging board that carries the
 // three record texts. About fifty meshes, lit by one shadow-casting key
 // light, two warm lamps and the ambient light.
+#include "engine/core/math.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/scene.h"
 
@@ -10,6 +11,11 @@ namespace redline {
 
 // The top of the dyno's deck: the bike's tyres stand on it.
 inline constexpr float kDynoDeckHeight = 0.16f;
+
+// Where the garage stands in the world: back from the origin, so the race
+// track runs from its open front (+z) without crossing it. Its floor is at
+// y = 0 and reaches 6.5 units in front of the dyno.
+inline constexpr Vector3 kGarageOrigin{0.0f, 0.0f, -12.0f};
 
 struct GarageSet {
   GameObject& garage;

@@ -20,6 +20,8 @@ namespace {
 constexpr float kGaugeRowY = -470.0f;
 constexpr Vector2 kBadgeAt{0.0f, 325.0f};
 constexpr Vector2 kTuningButtonAt{380.0f, -300.0f};
+constexpr Vector2 kRaceButtonAt{-380.0f, -300.0f};
+constexpr Color kGo{0.20f, 0.72f, 0.26f, 1.0f};
 // The paging buttons flank the bike.
 constexpr float kPagingRowY = -120.0f;
 constexpr float kPagingX = 430.0f;
@@ -63,36 +65,10 @@ Button& AddPagingButton(GameObject& screen, const std::string& which, float side
 
 GarageUi BuildGarageUi(Scene& scene) {
   GameObject& canvas = ui::AddCanvas(scene, "Canvas");
+  RaceScreen race = BuildRaceScreen(canvas);
   GameObject& mainScreen = ui::AddRect(canvas, "MainScreen", ui::Filling());
-
-  StaminaBar stamina = AddStaminaBar(mainScreen);
-
-  // The RPM gauge: dial, arc, needle, then the numbers over them. The arc
-  // fills clockwise from the bottom; at rest it lights the first stretch of
-  // the dial, and it keeps pace with the needle.
-  GameObject& gauge = ui::AddRect(mainScreen, "RpmGauge", Centred({0.0f, kGaugeRowY}, Vector2(100.0f)));
-  gauge.transform().localScale = {0.75f, 0.75f, 1.0f};
-  ui::AddPicture(gauge, "RpmDial", Centred({}, {460.0f, 460.0f}), "gauge_dial");
-  Image& rpmFiller = ui::AddPicture(gauge, "RpmFiller", Centred({}, {420.0f, 420.0f}), "gauge_arc", kHot);
-  rpmFiller.type = Image::Type::Filled;
-  rpmFiller.fillMethod = Image::FillMethod::Radial360;
-  rpmFiller.fillOrigin = Image::Origin360Bottom;
-  rpmFiller.fillClockwise = true;
-  rpmFiller.SetFillAmount(dyno::kArcRestFill);
-  // The dyno turns the needle about the dial's centre: its pivot is its
-  // bottom end, sitting on that centre.
-  Image& needle =
-      ui::AddPicture(gauge, "RpmArrow", {.pivot = ui::kBottom, .size = {22.0f, 190.0f}}, "needle", kCream);
-  needle.transform().SetLocalEulerAngles({0.0f, 0.0f, dyno::kNeedleRestDegrees});
-  ui::AddPicture(gauge, "RpmHub", Centred({}, {44.0f, 44.0f}), "circle", kHot);
-  Text& rpmText = ui::AddLabel(gauge, "RpmText", Centred({0.0f, -120.0f}, {220.0f, 100.0f}), "",
-                               {.fontSize = 36, .color = kCream});
-  Text& gearText = ui::AddLabel(gauge, "GearText", Centred({0.0f, 80.0f}, {200.0f, 110.0f}), "GEAR\n1",
-                                {.fontSize = 44, .color = kAccent});
-
-  ui::AddPicture(mainScreen, "SpeedPanel", Centred({330.0f, kGaugeRowY}, {280.0f, 150.0f}), "panel", kPanel);
-  Text& speedText = ui::AddLabel(mainScreen, "SpeedText", Centred({330.0f, kGaugeRowY}, {280.0f, 140.0f}),
-                                 "SPEED\n0mph", {.fontSize = 46, .color = kCream});
+  GameObject& staminaPanel = ui::AddRect(canvas, "StaminaPanel", ui::Filling());
+  StaminaBar stamina = AddStaminaBar(staminaPanel);
 
   // The wallet shows on every screen: a group of its own.
   GameObject& wallet = ui::AddRect(canvas, "WalletPanel", ui::Filling());
@@ -119,19 +95,22 @@ GarageUi BuildGarageUi(Scene& scene) {
   Image& marker = ui::AddPicture(tuningButton, "TuningMarker", Centred({100.0f, 42.0f}, {40.0f, 40.0f}), "circle",
                                  kHot);
 
+  Button& raceButton =
+      ui::AddButton(mainScreen, "RaceButton", Centred(kRaceButtonAt, {220.0f, 100.0f}), "button", kGo);
+  ui::AddLabel(raceButton, "RaceLabel", ui::Filling(), "RACE", {.fontSize = 44, .color = kCream});
+
   UpgradePanel upgrades = BuildUpgradePanel(canvas);
   TuningScreen tuning = BuildTuningScreen(canvas);
+  WinScreen win = BuildWinScreen(canvas);
+  LoseScreen lose = BuildLoseScreen(canvas);
 
   GameObject& coinLayer = ui::AddRect(canvas, "CoinLayer", Centred({}, Vector2(100.0f)));
   return {.canvas = canvas,
           .mainScreen = mainScreen,
+          .staminaPanel = staminaPanel,
           .staminaSlider = stamina.slider,
           .staminaMask = stamina.mask,
-          .rpmArrow = needle.transform(),
-          .rpmFiller = rpmFiller,
-          .rpmText = rpmText,
-          .gearText = gearText,
-          .speedText = speedText,
+          .race = race,
           .walletPanel = wallet,
           .moneyText = moneyText,
           .raceDifficultyText = difficulty,
@@ -139,8 +118,11 @@ GarageUi BuildGarageUi(Scene& scene) {
           .pagingButtons = paging,
           .tuningButton = tuningButton,
           .tuningMarker = marker,
+          .raceButton = raceButton,
           .upgrades = upgrades,
           .tuning = tuning,
+          .win = win,
+          .lose = lose,
           .coinLayer = coinLayer.transform()};
 }
 

@@ -1,13 +1,17 @@
 #pragma once
-// The garage's screen-space UI on "Canvas" (reference 1080x1920, matched
-// half by width and half by height), one group per screen:
-//   "MainScreen"     the stamina bar, the RPM gauge with its needle and arc,
-//                    the gear and speed readouts, the race-difficulty badge,
-//                    the bike paging buttons and the tuning button;
+// The game's screen-space UI on "Canvas" (reference 1080x1920, matched
+// half by width and half by height), one group per screen, drawn in this order:
+//   "RaceScreen"     the RPM gauge with its needle and arc, the gear and
+//                    speed readouts, and the race's countdown and progress
+//                    bars (race_screen.h); shown with the garage too;
+//   "MainScreen"     the race-difficulty badge, the bike paging buttons, the
+//                    tuning button and the race button;
+//   "StaminaPanel"   the stamina bar;
 //   "UpgradesPanel"  the three upgrade buttons (garage_upgrade_panel.*);
 //   "WalletPanel"    the wallet, shown on every screen;
 //   "TuningScreen"   the part buttons (garage_tuning_screen.*), hidden until
 //                    the player opens it;
+//   "WinScreen", "LoseScreen"  after a race (result_screens.h), hidden;
 //   "CoinLayer"      on top, where reward coins fly.
 // Read-outs and pictures never catch the pointer, so pressing on them revs
 // the bike like pressing anywhere but on a button.
@@ -21,6 +25,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/scenes/garage_tuning_screen.h"
+#include "game/scenes/race_screen.h"
+#include "game/scenes/result_screens.h"
 #include "game/scenes/garage_upgrade_panel.h"
 
 namespace redline {
@@ -28,13 +34,10 @@ namespace redline {
 struct GarageUi {
   GameObject& canvas;
   GameObject& mainScreen;
+  GameObject& staminaPanel;
   Slider& staminaSlider;
   RectMask2D& staminaMask;
-  Transform& rpmArrow;
-  Image& rpmFiller;
-  Text& rpmText;
-  Text& gearText;
-  Text& speedText;
+  RaceScreen race;
   GameObject& walletPanel;
   Text& moneyText;
   Text& raceDifficultyText;
@@ -43,8 +46,11 @@ struct GarageUi {
   std::array<Button*, 2> pagingButtons;
   Button& tuningButton;
   Image& tuningMarker;  // lit while the current bike has a part left to buy
+  Button& raceButton;
   UpgradePanel upgrades;
   TuningScreen tuning;
+  WinScreen win;
+  LoseScreen lose;
   Transform& coinLayer;
 };
 
