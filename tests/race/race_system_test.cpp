@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
@@ -36,6 +37,12 @@ std::string Label(const std::vector<Ref<Text>>& labels, std::size_t i) {
 
 double Seconds(const std::string& label) {
   return std::stod(label.substr(0, label.size() - 1));  // drops the "s"
+}
+
+// The turn about x in degrees, -180..180.
+float Pitch(const Transform& transform) {
+  const float x = transform.localEulerAngles().x;
+  return x > 180.0f ? x - 360.0f : x;
 }
 
 struct OutcomeCase {
@@ -220,6 +227,42 @@ TEST_F(RaceStart, AfterTheRaceTheGarageIsBackAndTheRaceIsGone) {
     EXPECT_EQ(scene.Find(gone), nullptr) << gone;
 }
 
+TEST_F(RaceStart, WhileDrivingTheBarsFillTheCameraWidensAndThePlayerRearsUpAndLeans) {
+  race.RequestRace();
+  race.dyno().Frame();
+  while (Running().state != RaceState::Driving) race.dyno().Frame();
+  Transform& pivot = *Running().playerBike;
+  Transform& model = pivot.GetChild(0);
+  std::vector<Quaternion> parts;
+  for (int part = 2; part <= 5; ++part) parts.push_back(model.GetChild(part).localRotation);
+
+  // 1.4 s into the drive: reared up by a whole 12 to 27 degrees.
+  race.dyno().Frame(int(1.4f * kFramesPerSecond) - 1);
+  const float rise = -Pitch(pivot);
+  EXPECT_NEAR(rise, std::round(rise), 0.05f);
+  EXPECT_GE(rise, 12.0f - 0.05f);
+  EXPECT_LE(rise, 27.0f + 0.05f);
+  // 2.3 s: down again, and the parts 2 to 5 have leant back by 3 degrees.
+  race.dyno().Frame(int(0.9f * kFramesPerSecond) + 2);
+  EXPECT_NEAR(Pitch(pivot), 0.0f, 0.05f);
+  for (int part = 2; part <= 5; ++part) {
+    const Quaternion turn = glm::inverse(parts[std::size_t(part - 2)]) * model.GetChild(part).localRotation;
+    EXPECT_NEAR(glm::degrees(glm::angle(turn)), 3.0f, 0.05f) << part;
+  }
+
+  // 3 s: the bars by their runs' 86 %, the camera's first half-run widening.
+  race.dyno().Frame(int(0.7f * kFramesPerSecond));
+  const float driven = 3.0f;
+  const float playerBar = race.game().racerSliders[0]->value();
+  EXPECT_NEAR(playerBar, tween::Evaluate(tween::Ease::OutQuad, driven / (13.0f * 0.86f)), 0.01f);
+  EXPECT_NEAR(race.game().racerSliders[1]->value(), tween::Evaluate(tween::Ease::OutQuad, driven / (13.04f * 0.86f)),
+              0.01f);
+  EXPECT_GT(playerBar, race.game().racerSliders[1]->value());
+  const float wide = 11.0f * 0.3f + 42.0f;  // 11 upgrades, the level's demand
+  EXPECT_NEAR(race.cameras().staticCamera->fieldOfView,
+              35.0f + (wide - 35.0f) * tween::Evaluate(tween::Ease::OutQuad, driven / 6.5f), 0.1f);
+}
+
 // Enemy and progress after a loss and after a win.
 TEST(RaceSystem, TheEnemyStaysAfterALossAndIsDrawnAnewAfterAWin) {
   RaceGame race({.aboveDemand = -1});
@@ -257,6 +300,7 @@ TEST(RaceSystem, FiveWinsRevealTheNextBikeAndTheFifthUnlocksIt) {
   for (int win = 1; win <= 4; ++win) {
     SCOPED_TRACE(win);
     ASSERT_EQ(race.Race().results, std::vector<bool>{true});
+    EXPECT_EQ(race.Count<Ecs::InitEvent>(), 1u) << "the panels reload";
     // Set a step higher, the tween already one frame on its way down.
     EXPECT_NEAR(locked.padding.w, 230.0f - 46.0f * float(win - 1) - 1.5f, 1.5f);
     race.dyno().Frame(kFramesPerSecond);
@@ -265,6 +309,7 @@ TEST(RaceSystem, FiveWinsRevealTheNextBikeAndTheFifthUnlocksIt) {
     EXPECT_EQ(locked.gameObject().GetComponent<Image>()->sprite.name, "moto_locked");
     EXPECT_EQ(race.game().unlockedMoto->sprite.name, "moto_unlocked");
     EXPECT_EQ(GlobalManager::GetCurrentLevel(), 0);
+    EXPECT_EQ(race.Count<Ecs::ChangeBikeEvent>(), 0u);
   }
 
   ASSERT_EQ(race.Race().results, std::vector<bool>{true});
@@ -280,16 +325,28 @@ TEST(RaceSystem, FiveWinsRevealTheNextBikeAndTheFifthUnlocksIt) {
   EXPECT_EQ(banner.color.a, 1.0f) << "NEW BIKE";
 }
 
-TEST(RaceSystem, AWinWithEveryBikeUnlockedHidesThePicturesAndKeepsTheBike) {
-  RaceGame race({.level = 5, .bike = 5, .lateGame = 2, .aboveDemand = 0});
-  ASSERT_EQ(race.Race().results, std::vector<bool>{true});
-  EXPECT_EQ(race.Count<Ecs::ChangeBikeEvent>(), 0u);
-  for (GameObject* hidden : {&race.game().lockedMoto->gameObject(), &race.game().unlockedMoto->gameObject(),
-                             &race.game().winNewMoto->gameObject()})
-    EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
-  race.dyno().Frame();
-  EXPECT_EQ(GlobalManager::GetCurrentBike(), 5);
-  EXPECT_EQ(GlobalManager::GetLateGameState(), 2);
+TEST(RaceSystem, TheLastUnlockIsShownOnceAndLaterWinsHideThePictures) {
+  struct Case {
+    const char* name;
+    int level;
+    int progression;
+    int lateGame;
+    bool unlocks;  // shows the unlock and puts the next bike on the dyno
+  };
+  for (const Case& c : {Case{"LastBikeUnlocked", 4, 4, 0, true}, Case{"EveryBikeShown", 5, 0, 2, false},
+                        Case{"EveryBikeShownLastWinOfALevel", 5, 4, 2, false}}) {
+    SCOPED_TRACE(c.name);
+    RaceGame race({.level = c.level, .progression = c.progression, .bike = c.level, .lateGame = c.lateGame});
+    ASSERT_EQ(race.Race().results, std::vector<bool>{true});
+    EXPECT_EQ(race.Count<Ecs::ChangeBikeEvent>(), c.unlocks ? 1u : 0u);
+    for (GameObject* picture : {&race.game().lockedMoto->gameObject(), &race.game().unlockedMoto->gameObject(),
+                                &race.game().winNewMoto->gameObject()})
+      EXPECT_EQ(picture->activeSelf(), c.unlocks) << picture->name();
+    EXPECT_EQ(GlobalManager::GetLateGameState(), 2) << "every bike unlocked and shown";
+    race.dyno().Frame();
+    EXPECT_EQ(GlobalManager::GetCurrentBike(), 5);
+    EXPECT_EQ(GlobalManager::GetCurrentLevel(), 5);
+  }
 }
 
 // The level report: a start with its position in the game, then the result.
