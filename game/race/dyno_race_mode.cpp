@@ -17,9 +17,12 @@ void SpinBikeWheels(Transform& pivot, float degrees) {
 
 DynoRaceMode DynoRaceModeOf(EcsFilter<Ecs::RaceEvent>& races) {
   using RaceState = GlobalManager::RaceState;
+  // A request beside another race is dropped by the race system unseen; it
+  // must not reset the readouts of the race that runs.
+  const bool alone = races.Count() == 1;
   for (auto entry : races) {
     const RaceState state = entry.Get<Ecs::RaceEvent>().state;
-    if (state == RaceState::Begin) return DynoRaceMode::RaceBegin;
+    if (state == RaceState::Begin && alone) return DynoRaceMode::RaceBegin;
     if (state == RaceState::Start) return DynoRaceMode::Countdown;
   }
   return DynoRaceMode::Garage;
@@ -41,6 +44,7 @@ void PlayCountdownRev(float& needle, const std::shared_ptr<int>& owner) {
 void SpinRaceWheels(EcsFilter<Ecs::RaceEvent>& races, float speed) {
   for (auto entry : races) {
     const Ecs::RaceEvent& race = entry.Get<Ecs::RaceEvent>();
+    if (race.playerBike.IsEmpty() || race.enemyBike.IsEmpty()) continue;  // a request, no bikes yet
     SpinBikeWheels(*race.playerBike, race::kRaceWheelDegreesPerSpeed * speed);
     SpinBikeWheels(*race.enemyBike, race::kRaceWheelDegreesPerSpeed * speed);
   }

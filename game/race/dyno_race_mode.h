@@ -17,7 +17,9 @@ namespace redline {
 
 enum class DynoRaceMode { Garage, RaceBegin, Countdown };
 
-// The first race event in Begin or Start, in filter order, decides.
+// The first race event in Begin or Start, in filter order, decides; a race
+// in Begin counts only when it is the only race event (two or more means the
+// race system drops those in Begin).
 DynoRaceMode DynoRaceModeOf(EcsFilter<Ecs::RaceEvent>& races);
 
 // Sets `needle` to 0 and plays the countdown's scripted rev on it (the steps
@@ -26,7 +28,8 @@ DynoRaceMode DynoRaceModeOf(EcsFilter<Ecs::RaceEvent>& races);
 void PlayCountdownRev(float& needle, const std::shared_ptr<int>& owner);
 
 // Turns the wheels (children 0 and 1 of the model, child 0 of each race
-// pivot) of both bikes of every race by `speed` dyno speed units' worth.
+// pivot) of both bikes of every race by `speed` dyno speed units' worth; a
+// race whose pivots are not there (a request not begun) is passed over.
 void SpinRaceWheels(EcsFilter<Ecs::RaceEvent>& races, float speed);
 
 }  // namespace redline

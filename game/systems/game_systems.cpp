@@ -13,6 +13,7 @@
 #include "game/progression/tuning_system.h"
 #include "game/progression/upgrade_check_system.h"
 #include "game/progression/upgrade_system.h"
+#include "game/race/race_system.h"
 
 namespace redline {
 
@@ -27,6 +28,7 @@ std::vector<ScheduledSystem> MakeGameSystems() {
   systems.push_back({GameSystemId::AddMoneySystem, std::make_unique<AddMoneySystem>()});
   systems.push_back({GameSystemId::BikeSoundSystem, std::make_unique<BikeSoundSystem>()});
   systems.push_back({GameSystemId::BikesSystem, std::make_unique<BikesSystem>()});
+  systems.push_back({GameSystemId::RaceSystem, std::make_unique<RaceSystem>()});
   systems.push_back({GameSystemId::BoostSystem, std::make_unique<BoostSystem>()});
   systems.push_back({GameSystemId::TuningSystem, std::make_unique<TuningSystem>()});
   systems.push_back({GameSystemId::FXSystem, std::make_unique<FXSystem>()});

@@ -1,0 +1,128 @@
+#include "tests/race/race_game.h"
+
+#include <stdexcept>
+#include <variant>
+
+#include "engine/graphics/animator.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
+#include "game/world/global_manager.h"
+#include "game/world/providers.h"
+#include "toolkit/facade/corvo_tool_kit.h"
+
+namespace redline::testing {
+namespace {
+
+using toolkit::testing::ToolkitSandbox;
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kMostRaceFrames = 60 * kFramesPerSecond;
+
+void Save(const SavedProgress& saved) {
+  PreferenceStore& store = PreferenceStore::Instance();
+  store.SetInt("LEVEL", saved.level);
+  store.SetInt("PROGRESSION", saved.progression);
+  store.SetInt("BIKE", saved.bike);
+  store.SetInt("LATE_GAME", saved.lateGame);
+  if (saved.enemy) store.SetInt("CUR_ENEMY", *saved.enemy);
+  std::array<int, GameSettings::kUpgradeTypeCount> upgrades{};
+  upgrades[std::size_t(GlobalManager::UpgradeType::Stamina)] =
+      RaceGame::Demand(saved.level, saved.progression, saved.bike) + saved.aboveDemand;
+  GlobalManager::SaveBike(upgrades, saved.tunings);
+}
+
+DynoSceneOptions Shipped(const SavedProgress& saved) {
+  DynoSceneOptions options = ShippedGame();
+  options.seed = saved.seed;
+  options.saved = [saved] { Save(saved); };
+  return options;
+}
+
+Animator* RiderOf(const Ref<Transform>& pivot) {
+  Transform* found = pivot.get();
+  return found == nullptr ? nullptr : found->gameObject().GetComponentInChildren<Animator>();
+}
+
+// TEMPORARY, until the track and riders land in the game scene: plain
+// stand-ins for what the scene does not have yet (the three environment
+// templates, the rider skins, a "Rider" child carrying each bike's animator).
+void StandInTrackData(DynoScene& dyno) {
+  Scene& scene = dyno.engine().scene();
+  Ecs::GameComponent& game = dyno.object("Game").GetComponent<GameProvider>()->value;
+  if (game.raceEnvironments.empty()) {
+    GameObject& root = scene.CreateObject("RaceEnvironmentTemplates");
+    root.SetActive(false);
+    for (int i = 0; i < 3; ++i)
+      game.raceEnvironments.push_back(root.CreateChild("RaceEnvironment" + std::to_string(i)).ref());
+  }
+  if (game.bikerSkins.empty()) {
+    GameObject& root = scene.CreateObject("BikerSkinTemplates");
+    root.SetActive(false);
+    for (std::size_t i = 0; i < game.bikes.size(); ++i)
+      game.bikerSkins.push_back(
+          root.CreateChild("BikerSkin" + std::to_string(i)).AddComponent<Animator>().ref());
+  }
+  for (const Ref<Bike>& bike : game.bikes) {
+    GameObject& model = bike->gameObject();
+    if (Animator* animator = model.GetComponent<Animator>()) {
+      model.RemoveComponent(*animator);
+      model.CreateChild("Rider").AddComponent<Animator>();
+    }
+  }
+}
+
+}  // namespace
+
+RaceGame::RaceGame(const SavedProgress& saved) {
+  ToolkitSandbox::InstallSettings({}, {}, {}, ToolkitSandbox::EncryptedKeyList(ToolkitSandbox::StandardKeys()));
+  dyno_.emplace(Shipped(saved));
+  toolkit::CorvoToolKit::Instance().Initilize();
+  StandInTrackData(*dyno_);
+  dyno_->Frame();
+  GlobalManager::OnRaceEnded.Add([this](bool isWin) { results_.push_back(isWin); });
+}
+
+Ecs::GameComponent& RaceGame::game() {
+  return dyno_->world().Filter<Ecs::GameComponent>().Get<Ecs::GameComponent>(0);
+}
+
+Ecs::CameraComponent& RaceGame::cameras() {
+  return dyno_->world().Filter<Ecs::CameraComponent>().Get<Ecs::CameraComponent>(0);
+}
+
+int RaceGame::Demand(int level, int progression, int bike) {
+  const GameSettings settings = LoadGameSettingsAsset();
+  return (level - bike + 1) *
+         (settings.upgradesNeedToWin.at(std::size_t(level)) + settings.upgradesNeedPerLevel.at(std::size_t(progression)));
+}
+
+RaceSeen RaceGame::Race() {
+  RaceSeen seen;
+  results_.clear();
+  RequestRace();
+  while (Count<Ecs::RaceEvent>() > 0) {
+    if (seen.frames == kMostRaceFrames) throw std::runtime_error("the race did not end within a minute");
+    dyno_->Frame();
+    ++seen.frames;
+    for (auto entry : dyno_->world().Filter<Ecs::RaceEvent>()) {
+      const Ecs::RaceEvent& race = entry.Get<Ecs::RaceEvent>();
+      if (Animator* rider = RiderOf(race.playerBike)) seen.playerStood |= rider->GetBool("b_Standing");
+      if (Animator* rider = RiderOf(race.enemyBike)) {
+        seen.enemyStood |= rider->GetBool("b_Standing");
+        seen.enemyState = rider->currentState();
+      }
+      if (GameObject* environment = race.curEnvir.get()) seen.environment = environment->name();
+    }
+  }
+  seen.results = results_;
+  return seen;
+}
+
+std::int64_t IntField(const toolkit::testing::ProgressionRecord& record, const std::string& name) {
+  for (const auto& [key, value] : record.fields)
+    if (key == name) return std::get<std::int64_t>(value);
+  return 0;
+}
+
+}  // namespace redline::testing
