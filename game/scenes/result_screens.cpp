@@ -36,7 +36,9 @@ constexpr std::array<Band, 4> kBands{{
     {kRouletteDividers[2], kSwingTo, "x5", kHot},
 }};
 constexpr float kDialSize = 520.0f;
-constexpr float kBandCaptionRadius = 170.0f;
+constexpr float kBandCaptionRadius = 190.0f;
+// Over the garage behind a result screen: dark enough for its texts to read.
+constexpr Color kBackdrop{0.04f, 0.03f, 0.03f, 0.72f};
 
 // The arrow's picture points along its object's -y: an arrow turned by z
 // degrees points at (sin z, -cos z), so the swing sweeps the dial's top.
@@ -66,7 +68,7 @@ Transform& AddRoulette(GameObject& reward, float y) {
     // A radial fill starts at the picture's bottom and runs clockwise; the
     // picture is turned so it starts at the band's upper angle.
     Image& arc = ui::AddPicture(dial, std::string("RouletteBand") + band.caption, Centred({}, Vector2(kDialSize)),
-                                "gauge_arc", band.color);
+                                "ring", band.color);
     arc.type = Image::Type::Filled;
     arc.fillMethod = Image::FillMethod::Radial360;
     arc.fillOrigin = Image::Origin360Bottom;
@@ -90,10 +92,19 @@ Button& AddClaimButton(GameObject& buttons, const std::string& name, Vector2 at,
   return ui::AddButton(buttons, name, Centred(at, size), "button", color);
 }
 
+// The screen's own picture dims the garage; it lets the pointer through.
+GameObject& AddResultScreen(GameObject& canvas, const char* name) {
+  GameObject& screen = ui::AddRect(canvas, name, ui::Filling());
+  auto& backdrop = screen.AddComponent<Image>();
+  backdrop.color = kBackdrop;
+  backdrop.raycastTarget = false;
+  return screen;
+}
+
 }  // namespace
 
 WinScreen BuildWinScreen(GameObject& canvas) {
-  GameObject& screen = ui::AddRect(canvas, "WinScreen", ui::Filling());
+  GameObject& screen = AddResultScreen(canvas, "WinScreen");
 
   GameObject& header = ui::AddRect(screen, "WinHeader", ui::Filling());
   ui::AddLabel(header, "WinTitle", Centred({0.0f, 760.0f}, {900.0f, 150.0f}), "YOU WIN!",
@@ -105,6 +116,10 @@ WinScreen BuildWinScreen(GameObject& canvas) {
   // wins toward it go.
   constexpr Vector2 kPictureAt{0.0f, 250.0f};
   constexpr Vector2 kPictureSize{460.0f, kUnlockPictureHeight};
+  ui::AddPicture(reward, "UnlockPanel", Centred(kPictureAt + Vector2(0.0f, 25.0f), kPictureSize + Vector2(140.0f, 130.0f)),
+                 "panel", kPanel);
+  ui::AddLabel(reward, "UnlockCaption", Centred(kPictureAt + Vector2(0.0f, 150.0f), {400.0f, 50.0f}), "NEXT BIKE",
+               {.fontSize = 34, .color = kDim});
   // The mask clips its own picture too, so the locked look also lies
   // unclipped underneath.
   ui::AddPicture(reward, "LockedMotoShadow", Centred(kPictureAt, kPictureSize), kLockedBikeSprite.name);
@@ -114,6 +129,7 @@ WinScreen BuildWinScreen(GameObject& canvas) {
   Image& unlockedMoto = ui::AddPicture(lockedMoto, "UnlockedMoto", ui::Filling(), kUnlockedBikeSprite.name, kGold);
   Image& winNewMoto = ui::AddPicture(reward, "WinNewMoto", Centred(kPictureAt + Vector2(0.0f, 150.0f), {520.0f, 90.0f}),
                                      "rounded", kHot);
+  // Shown over the caption once the bike is won.
   winNewMoto.color.a = 0.0f;
   Text& banner = ui::AddLabel(winNewMoto, "WinNewMotoLabel", ui::Filling(), "NEW BIKE!", {.fontSize = 56, .color = kCream});
   banner.color.a = 0.0f;
@@ -147,7 +163,7 @@ WinScreen BuildWinScreen(GameObject& canvas) {
 }
 
 LoseScreen BuildLoseScreen(GameObject& canvas) {
-  GameObject& screen = ui::AddRect(canvas, "LoseScreen", ui::Filling());
+  GameObject& screen = AddResultScreen(canvas, "LoseScreen");
 
   GameObject& header = ui::AddRect(screen, "LoseHeader", ui::Filling());
   ui::AddLabel(header, "LoseTitle", Centred({0.0f, 760.0f}, {900.0f, 150.0f}), "YOU LOSE",
