@@ -26,6 +26,7 @@
 #include "game/progression/tuning_parts.h"
 #include "game/race/race_result_text.h"
 #include "game/race/race_scene_data.h"
+#include "game/race/race_setup.h"
 #include "game/race/race_tunables.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_math.h"
@@ -37,7 +38,6 @@ namespace {
 
 using race::EntryOf;
 using race::Required;
-using race::RequireCount;
 using race::SceneDataError;
 using Type = GlobalManager::UpgradeType;
 
@@ -46,8 +46,6 @@ constexpr std::size_t kEnemySlot = 1;
 constexpr std::size_t kHalfPrizeText = 0;  // earnMoneyTexts
 constexpr std::size_t kPrizeText = 1;
 constexpr int kNextBikeButton = 1;  // motoButtons
-constexpr int kPlayerRaceSlots = 2;
-constexpr int kEnvironmentCount = 3;
 constexpr int kAllBikesShown = 2;  // "LATE_GAME": every bike unlocked and its unlock shown
 constexpr int kLastBikeUnlocked = 1;
 constexpr const char* kLevelType = "Regular";
@@ -75,95 +73,6 @@ tween::Tween TweenPivotZ(Transform& pivot, float endZ, float duration) {
   tween::Tween drive = Tweens().To(getter, setter, endZ, duration);
   drive.SetTarget(&pivot, lifetime).SetUpdate(tween::UpdateType::Fixed);
   return drive;
-}
-
-Transform& Child(Transform& model, int index, int bike) {
-  if (index >= model.childCount())
-    throw SceneDataError(
-        fmt::format("GameComponent.bikes[{}] has {} children, the race needs child {}", bike, model.childCount(), index));
-  return model.GetChild(index);
-}
-
-// What a race begins with, all of it checked before anything changes.
-struct RaceSetup {
-  GameObject* garageCamera = nullptr;
-  VirtualCamera* raceCamera = nullptr;
-  std::array<Slider*, kPlayerRaceSlots> sliders{};
-  std::array<Text*, 2> prizeTexts{};
-  const GameObject* environment = nullptr;
-  const Bike* playerBike = nullptr;
-  const Bike* enemyBike = nullptr;
-  int enemy = 0;
-  const Material* enemyPaint = nullptr;
-  const Material* fittedPaint = nullptr;
-  const Animator* enemyRider = nullptr;
-  Text* counter = nullptr;
-};
-
-void CheckLabels(const std::vector<Ref<Text>>& labels, std::string_view field) {
-  for (int i = 0; i < int(labels.size()); ++i) Required(labels, i, field);
-}
-
-// The win screen's pieces a race may need at its end.
-void CheckResultScreen(const Ecs::GameComponent& game) {
-  CheckLabels(game.playerTimeText, "GameComponent.playerTimeText");
-  CheckLabels(game.enemyTimeText, "GameComponent.enemyTimeText");
-  CheckLabels(game.differenceTexts, "GameComponent.differenceTexts");
-  Required(game.motoButtons, kNextBikeButton, "GameComponent.motoButtons");
-  RectMask2D& locked = Required(game.lockedMoto, "GameComponent.lockedMoto");
-  if (locked.gameObject().GetComponent<Image>() == nullptr)
-    throw SceneDataError("GameComponent.lockedMoto has no Image on its object");
-  Required(game.unlockedMoto, "GameComponent.unlockedMoto");
-  Required(game.winNewMoto, "GameComponent.winNewMoto");
-  RequireCount(game.lockedBikes, game.bikes.size(), "GameComponent.lockedBikes");
-  RequireCount(game.unlockedBikes, game.bikes.size(), "GameComponent.unlockedBikes");
-}
-
-// Reads and checks everything Begin uses; draws the enemy (when none is
-// chosen yet, and keeps it) and its paint.
-RaceSetup Prepare(const Ecs::GameComponent& game, const Ecs::CameraComponent& cameras,
-                  const Ecs::UpgradesComponent& upgrades, int bike, int level) {
-  RaceSetup setup;
-  setup.garageCamera = &Required(cameras.garageCamera, "CameraComponent.garageCamera").gameObject();
-  setup.raceCamera = &Required(cameras.staticCamera, "CameraComponent.staticCamera");
-  for (int slot = 0; slot < kPlayerRaceSlots; ++slot) {
-    setup.sliders[std::size_t(slot)] = &Required(game.racerSliders, slot, "GameComponent.racerSliders");
-    setup.prizeTexts[std::size_t(slot)] = &Required(game.earnMoneyTexts, slot, "GameComponent.earnMoneyTexts");
-  }
-  RequireCount(game.raceEnvironments, kEnvironmentCount, "GameComponent.raceEnvironments");
-  setup.environment = &Required(game.raceEnvironments, level % kEnvironmentCount, "GameComponent.raceEnvironments");
-
-  setup.playerBike = &Required(game.bikes, bike, "GameComponent.bikes");
-  RequireCount(game.bikes, 2, "GameComponent.bikes");
-  setup.enemy = GlobalManager::GetCurrentEnemy();
-  if (setup.enemy == 0) {
-    // Never bike 0; the same enemy stays until a race is won.
-    setup.enemy = Random::Global().Range(1, int(game.bikes.size()));
-    GlobalManager::SetCurrentEnemy(setup.enemy);
-  }
-  setup.enemyBike = &Required(game.bikes, setup.enemy, "GameComponent.bikes");
-  const int paint = Random::Global().Range(race::kFirstEnemyPaint, race::kLastEnemyPaint + 1);
-  setup.enemyPaint =
-      &Required(setup.enemyBike->colorMaterials, paint, fmt::format("GameComponent.bikes[{}].colorMaterials", setup.enemy));
-  setup.fittedPaint =
-      &Required(setup.playerBike->colorMaterials, 0, fmt::format("GameComponent.bikes[{}].colorMaterials", bike));
-
-  Transform& playerModel = setup.playerBike->gameObject().transform();
-  Child(playerModel, race::kLeaningLastChild, bike);
-  for (int part = 0; part < int(upgrades.tunings.size()); ++part)
-    if (upgrades.tunings[std::size_t(part)]) Child(playerModel, part, bike);
-  Transform& enemyModel = setup.enemyBike->gameObject().transform();
-  Child(enemyModel, int(PartType::FrontWheel), setup.enemy);
-  const std::vector<bool>& offered = setup.enemyBike->tuningAvailability;
-  for (int button = 0; button < int(offered.size()); ++button)
-    if (offered[std::size_t(button)]) Child(enemyModel, int(PartOnButton(button)), setup.enemy);
-
-  RequireCount(game.bikerSkins, 1, "GameComponent.bikerSkins");
-  setup.enemyRider =
-      &Required(game.bikerSkins, std::clamp(setup.enemy, 0, int(game.bikerSkins.size()) - 1), "GameComponent.bikerSkins");
-  setup.counter = &Required(game.counterText, "GameComponent.counterText");
-  CheckResultScreen(game);
-  return setup;
 }
 
 Transform& PutOnRoad(const Bike& bike, Vector3 position, std::string name) {
@@ -255,9 +164,9 @@ void RaceSystem::Begin(EcsEntity entity, Ecs::RaceEvent& race) {
   Ecs::UpgradesComponent& upgrades = Single(*upgradesFilter, "UpgradesComponent");
   const int bike = GlobalManager::GetCurrentBike();
   const int level = GlobalManager::GetCurrentLevel();
-  RaceSetup setup;
+  race::RaceSetup setup;
   try {
-    setup = Prepare(game, cameras, upgrades, bike, level);
+    setup = race::PrepareRace(game, cameras, upgrades, bike, level);
   } catch (...) {
     world->DestroyEntity(entity);  // a race that cannot run is not retried every frame
     throw;
@@ -449,7 +358,7 @@ void RaceSystem::End(EcsEntity entity, Ecs::RaceEvent& race) {
 
   Ecs::GameComponent& game = Single(*gameFilter, "GameComponent");
   Ecs::CameraComponent& cameras = Single(*cameraFilter, "CameraComponent");
-  for (int slot = 0; slot < kPlayerRaceSlots; ++slot)
+  for (int slot = 0; slot < race::kRaceSlots; ++slot)
     Required(game.racerSliders, slot, "GameComponent.racerSliders").gameObject().SetActive(false);
   Required(cameras.garageCamera, "CameraComponent.garageCamera").gameObject().SetActive(true);
   Required(cameras.staticCamera, "CameraComponent.staticCamera").gameObject().SetActive(false);

@@ -5,10 +5,8 @@
 
 #include "engine/graphics/animator.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "game/world/global_manager.h"
-#include "game/world/providers.h"
 #include "toolkit/facade/corvo_tool_kit.h"
 
 namespace redline::testing {
@@ -44,41 +42,12 @@ Animator* RiderOf(const Ref<Transform>& pivot) {
   return found == nullptr ? nullptr : found->gameObject().GetComponentInChildren<Animator>();
 }
 
-// TEMPORARY, until the track and riders land in the game scene: plain
-// stand-ins for what the scene does not have yet (the three environment
-// templates, the rider skins, a "Rider" child carrying each bike's animator).
-void StandInTrackData(DynoScene& dyno) {
-  Scene& scene = dyno.engine().scene();
-  Ecs::GameComponent& game = dyno.object("Game").GetComponent<GameProvider>()->value;
-  if (game.raceEnvironments.empty()) {
-    GameObject& root = scene.CreateObject("RaceEnvironmentTemplates");
-    root.SetActive(false);
-    for (int i = 0; i < 3; ++i)
-      game.raceEnvironments.push_back(root.CreateChild("RaceEnvironment" + std::to_string(i)).ref());
-  }
-  if (game.bikerSkins.empty()) {
-    GameObject& root = scene.CreateObject("BikerSkinTemplates");
-    root.SetActive(false);
-    for (std::size_t i = 0; i < game.bikes.size(); ++i)
-      game.bikerSkins.push_back(
-          root.CreateChild("BikerSkin" + std::to_string(i)).AddComponent<Animator>().ref());
-  }
-  for (const Ref<Bike>& bike : game.bikes) {
-    GameObject& model = bike->gameObject();
-    if (Animator* animator = model.GetComponent<Animator>()) {
-      model.RemoveComponent(*animator);
-      model.CreateChild("Rider").AddComponent<Animator>();
-    }
-  }
-}
-
 }  // namespace
 
 RaceGame::RaceGame(const SavedProgress& saved) {
   ToolkitSandbox::InstallSettings({}, {}, {}, ToolkitSandbox::EncryptedKeyList(ToolkitSandbox::StandardKeys()));
   dyno_.emplace(Shipped(saved));
   toolkit::CorvoToolKit::Instance().Initilize();
-  StandInTrackData(*dyno_);
   dyno_->Frame();
   GlobalManager::OnRaceEnded.Add([this](bool isWin) { results_.push_back(isWin); });
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_find.h"
 #include "game/world/global_manager.h"
 #include "tests/race/race_game.h"
 #include "toolkit/hub/events_observer.h"
@@ -211,7 +212,10 @@ TEST_F(RaceStart, TheEnemyWearsOnePaintOnEveryPartItOffersAndItsOwnRider) {
 }
 
 TEST_F(RaceStart, AfterTheRaceTheGarageIsBackAndTheRaceIsGone) {
+  log::Capture lines;
   const int frames = race.Race().frames;
+  EXPECT_EQ(lines.CountAt(log::Level::Error), 0);
+  EXPECT_EQ(lines.CountAt(log::Level::Warning), 0);
   // Decided at half of the player's 13 s run (the ease's three quarters),
   // after the 4.5 s countdown and the 0.3 s pause.
   EXPECT_NEAR(frames, (4.5 + 6.5 + 0.3) * kFramesPerSecond, 6);
@@ -261,6 +265,22 @@ TEST_F(RaceStart, WhileDrivingTheBarsFillTheCameraWidensAndThePlayerRearsUpAndLe
   const float wide = 11.0f * 0.3f + 42.0f;  // 11 upgrades, the level's demand
   EXPECT_NEAR(race.cameras().staticCamera->fieldOfView,
               35.0f + (wide - 35.0f) * tween::Evaluate(tween::Ease::OutQuad, driven / 6.5f), 0.1f);
+}
+
+TEST(RaceSystem, TheRaceButtonRunsARaceToItsResultScreen) {
+  RaceGame race;
+  const Vector2 button = ScreenCenter(race.dyno().object("RaceButton"));
+  race.dyno().engine().input().QueuePointerDown(button);
+  race.dyno().Frame();
+  race.dyno().engine().input().QueuePointerUp(button);
+  race.dyno().Frame();
+  ASSERT_EQ(race.Count<Ecs::RaceEvent>(), 1u);
+  EXPECT_TRUE(race.dyno().object("RaceScreen").activeInHierarchy());
+  int frames = 0;
+  while (race.Count<Ecs::RaceEvent>() > 0 && frames++ < 20 * kFramesPerSecond) race.dyno().Frame();
+  EXPECT_EQ(race.Count<Ecs::RaceEvent>(), 0u);
+  EXPECT_TRUE(race.dyno().object("WinScreen").activeInHierarchy());
+  EXPECT_EQ(race.dyno().text("WinMoneyText").text, "500");
 }
 
 // Enemy and progress after a loss and after a win.
