@@ -25,14 +25,6 @@ class GarageButtons : public ::testing::Test {
  protected:
   GarageButtons() : dyno(WithRealButtons()) { dyno.Frame(); }
 
-  // A finger's tap on the button's centre: down in one frame, up in the next.
-  void Tap(const std::string& name) {
-    const Vector2 at = ScreenCenter(dyno.object(name));
-    dyno.engine().input().QueuePointerDown(at);
-    dyno.Frame();
-    dyno.engine().input().QueuePointerUp(at);
-    dyno.Frame();
-  }
   Button& ButtonNamed(const std::string& name) { return *dyno.object(name).GetComponent<Button>(); }
 
   DynoScene dyno;
@@ -48,7 +40,7 @@ TEST_F(GarageButtons, AnUpgradeButtonAsksToBuyItsKindAndShakesItsLogo) {
                         Case{"UpgradePowerButton", GlobalManager::UpgradeType::Power, "PowerLogo"},
                         Case{"UpgradeIncomeButton", GlobalManager::UpgradeType::Income, "IncomeLogo"}}) {
     SCOPED_TRACE(c.button);
-    Tap(c.button);
+    dyno.Tap(c.button);
     auto& requests = dyno.world().Filter<Ecs::UpgradeEvent>();
     ASSERT_EQ(requests.Count(), 1u);
     EXPECT_EQ(requests.Get<Ecs::UpgradeEvent>(0).type, c.type);
@@ -63,8 +55,8 @@ TEST_F(GarageButtons, AnUpgradeButtonAsksToBuyItsKindAndShakesItsLogo) {
 }
 
 TEST_F(GarageButtons, PagingButtonsAskForThePreviousAndTheNextBike) {
-  Tap("NextBikeButton");
-  Tap("PrevBikeButton");
+  dyno.Tap("NextBikeButton");
+  dyno.Tap("PrevBikeButton");
   auto& requests = dyno.world().Filter<Ecs::ChangeBikeEvent>();
   ASSERT_EQ(requests.Count(), 2u);
   int plus = 0;
@@ -74,12 +66,12 @@ TEST_F(GarageButtons, PagingButtonsAskForThePreviousAndTheNextBike) {
 
 // Button position p sells the part of PartType p + 1.
 TEST_F(GarageButtons, EachPartButtonAsksForItsOwnPart) {
-  Tap("TuningButton");
+  dyno.Tap("TuningButton");
   for (int p = 0; p < 9; ++p) {
     const std::string name = "TunePart" + std::to_string(p + 1) + "Button";
     SCOPED_TRACE(name);
     ButtonNamed(name).interactable = true;  // whatever the wallet says: the test is about the request
-    Tap(name);
+    dyno.Tap(name);
     auto& requests = dyno.world().Filter<Ecs::TuningEvent>();
     ASSERT_EQ(requests.Count(), 1u);
     EXPECT_EQ(int(requests.Get<Ecs::TuningEvent>(0).type), p + 1);
@@ -89,13 +81,13 @@ TEST_F(GarageButtons, EachPartButtonAsksForItsOwnPart) {
 
 TEST_F(GarageButtons, TheTuningScreenReplacesTheGarageControlsAndTheWayBackRestoresThem) {
   EXPECT_FALSE(dyno.object("TuningScreen").activeInHierarchy());
-  Tap("TuningButton");
+  dyno.Tap("TuningButton");
   EXPECT_TRUE(dyno.object("TuningScreen").activeInHierarchy());
   EXPECT_FALSE(dyno.object("MainScreen").activeInHierarchy());
   EXPECT_FALSE(dyno.object("UpgradesPanel").activeInHierarchy());
   EXPECT_TRUE(dyno.object("MoneyText").activeInHierarchy());  // the wallet stays
 
-  Tap("TuningBackButton");
+  dyno.Tap("TuningBackButton");
   EXPECT_FALSE(dyno.object("TuningScreen").activeInHierarchy());
   EXPECT_TRUE(dyno.object("MainScreen").activeInHierarchy());
   EXPECT_TRUE(dyno.object("UpgradesPanel").activeInHierarchy());
@@ -108,7 +100,7 @@ TEST_F(GarageButtons, OpeningTuningMakesThePartsTheWalletCanPayPressable) {
   ASSERT_GT(price, GlobalManager::GetTuningCost(3));
   ASSERT_LT(price, GlobalManager::GetTuningCost(5));
   dyno.moneyManager().money = price;  // as if the wallet held exactly that
-  Tap("TuningButton");
+  dyno.Tap("TuningButton");
   for (int p = 0; p < 9; ++p) {
     SCOPED_TRACE(p);
     EXPECT_EQ(ButtonNamed("TunePart" + std::to_string(p + 1) + "Button").interactable, p + 1 <= 4);

@@ -35,13 +35,6 @@ class RaceLayout : public ::testing::Test {
  protected:
   RaceLayout() : dyno(WithRealButtons()) { dyno.Frame(); }
 
-  void Tap(const std::string& name) {
-    const Vector2 at = ScreenCenter(dyno.object(name));
-    dyno.engine().input().QueuePointerDown(at);
-    dyno.Frame();
-    dyno.engine().input().QueuePointerUp(at);
-    dyno.Frame();
-  }
   bool Active(const std::string& name) { return dyno.object(name).activeInHierarchy(); }
   UIManager& screens() { return *dyno.object("UIManager").GetComponent<UIManager>(); }
 
@@ -63,7 +56,7 @@ TEST_F(RaceLayout, TheRaceButtonMovesTheControlsDownAndLargerOnceAndHidesTheCanv
   const std::vector<Placement> garage = MovingControls();
   const Vector3 gauge = dyno.object("RpmGauge").transform().localPosition;
 
-  Tap("RaceButton");
+  dyno.Tap("RaceButton");
   screens().Race(0);  // pressed again while the race layout is up: nothing changes
 
   const std::vector<Placement> race = MovingControls();
@@ -96,7 +89,7 @@ TEST_F(RaceLayout, TheEndOfARaceOpensItsResultWithTheButtonsTwoSecondsLater) {
     SCOPED_TRACE(c.screen);
     const std::vector<Placement> garage = MovingControls();
     const int races = GlobalManager::GetCurrentRace();
-    Tap("RaceButton");
+    dyno.Tap("RaceButton");
 
     GlobalManager::WinLose(c.isWin);
     EXPECT_TRUE(Active(c.screen));
@@ -120,11 +113,11 @@ TEST_F(RaceLayout, TheEndOfARaceOpensItsResultWithTheButtonsTwoSecondsLater) {
 }
 
 TEST_F(RaceLayout, ACollectShowsTheWalletAtOnceAndTheGarageASecondLater) {
-  Tap("RaceButton");
+  dyno.Tap("RaceButton");
   GlobalManager::WinLose(true);
   dyno.Frame(2 * kFramesPerSecond);
 
-  Tap("WinClaimButton");
+  dyno.Tap("WinClaimButton");
   EXPECT_TRUE(Active("WalletPanel"));
   EXPECT_TRUE(Active("WinScreen"));
   dyno.Frame(kFramesPerSecond);

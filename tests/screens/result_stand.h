@@ -58,10 +58,7 @@ class ResultStand {
     dyno->engine().input().QueuePointerUp(at_);
     dyno->Frame();
   }
-  void Tap(const std::string& button) {
-    PressDown(button);
-    LiftUp();
-  }
+  void Tap(const std::string& button) { dyno->Tap(button); }
 
   // What the collects paid so far, one entry per coin request.
   std::vector<int> Payouts() {

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_find.h"
 #include "game/driving/acceleration_system.h"
 #include "game/driving/add_money_system.h"
 #include "game/driving/bike_sound_system.h"
@@ -118,6 +119,14 @@ void DynoScene::Press(bool overUi) {
 
 void DynoScene::Release() {
   engine_.input().QueuePointerUp(kPressPoint);
+}
+
+void DynoScene::Tap(std::string_view button) {
+  const Vector2 at = ScreenCenter(object(button));
+  engine_.input().QueuePointerDown(at);
+  Frame();
+  engine_.input().QueuePointerUp(at);
+  Frame();
 }
 
 Ecs::PlayerTag& DynoScene::playerProvider() {

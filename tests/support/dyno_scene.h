@@ -119,6 +119,9 @@ class DynoScene {
   // frame. With realUi the press lands on the bike, over no widget.
   void Press(bool overUi = false);
   void Release();
+  // A finger's tap on the centre of the object named `button`: down in one
+  // frame, up (the click) in the next; both frames run.
+  void Tap(std::string_view button);
 
   Engine& engine() { return engine_; }
   PreferenceStore& store() { return *installed_.store; }
