@@ -127,11 +127,11 @@ WinScreen BuildWinScreen(GameObject& canvas) {
       ui::AddMask(reward, "LockedMoto", Centred(kPictureAt, kPictureSize), {0.0f, 0.0f, 0.0f, kUnlockPictureHeight});
   lockedMoto.gameObject().AddComponent<Image>().sprite = kLockedBikeSprite;
   Image& unlockedMoto = ui::AddPicture(lockedMoto, "UnlockedMoto", ui::Filling(), kUnlockedBikeSprite.name, kGold);
+  // Shown over the caption once the bike is won. The race fades the banner
+  // in from white at alpha 0, so it is white and its caption carries the colour.
   Image& winNewMoto = ui::AddPicture(reward, "WinNewMoto", Centred(kPictureAt + Vector2(0.0f, 150.0f), {520.0f, 90.0f}),
-                                     "rounded", kHot);
-  // Shown over the caption once the bike is won.
-  winNewMoto.color.a = 0.0f;
-  Text& banner = ui::AddLabel(winNewMoto, "WinNewMotoLabel", ui::Filling(), "NEW BIKE!", {.fontSize = 56, .color = kCream});
+                                     "rounded", Color{1.0f, 1.0f, 1.0f, 0.0f});
+  Text& banner = ui::AddLabel(winNewMoto, "WinNewMotoLabel", ui::Filling(), "NEW BIKE!", {.fontSize = 56, .color = kHot});
   banner.color.a = 0.0f;
   banner.gameObject().AddComponent<FadeWithImage>().image = winNewMoto.ref();
   Transform& arrow = AddRoulette(reward, -260.0f);
