@@ -1,19 +1,20 @@
 #pragma once
-// The upgrade totals the dyno model reads: each visible level plus its silent
-// (tuning-part) counterpart.
+// The upgrade totals the dyno model and the race read: each visible level plus
+// its silent (tuning-part) counterpart, saturating like every level sum.
 #include "game/world/components.h"
 #include "game/world/global_manager.h"
+#include "game/world/money_math.h"
 
 namespace redline {
 
 inline int StaminaLevel(const Ecs::UpgradesComponent& upgrades) {
   using Type = GlobalManager::UpgradeType;
-  return upgrades.upgrades[int(Type::Stamina)] + upgrades.upgrades[int(Type::SilentStamina)];
+  return SaturatingAdd(upgrades.upgrades[int(Type::Stamina)], upgrades.upgrades[int(Type::SilentStamina)]);
 }
 
 inline int PowerLevel(const Ecs::UpgradesComponent& upgrades) {
   using Type = GlobalManager::UpgradeType;
-  return upgrades.upgrades[int(Type::Power)] + upgrades.upgrades[int(Type::SilentPower)];
+  return SaturatingAdd(upgrades.upgrades[int(Type::Power)], upgrades.upgrades[int(Type::SilentPower)]);
 }
 
 }  // namespace redline

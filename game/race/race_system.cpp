@@ -24,6 +24,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/progression/part_look.h"
 #include "game/progression/tuning_parts.h"
+#include "game/progression/upgrade_levels.h"
 #include "game/race/race_result_text.h"
 #include "game/race/race_scene_data.h"
 #include "game/race/race_setup.h"
@@ -39,7 +40,6 @@ namespace {
 using race::EntryOf;
 using race::Required;
 using race::SceneDataError;
-using Type = GlobalManager::UpgradeType;
 
 constexpr std::size_t kPlayerSlot = 0;  // racerSliders
 constexpr std::size_t kEnemySlot = 1;
@@ -216,9 +216,8 @@ void RaceSystem::Begin(EcsEntity entity, Ecs::RaceEvent& race) {
   SwapRider(enemyModel, *setup.enemyRider, setup.enemy);
   StartCountdown(*setup.counter);
 
-  race.power = SaturatingAdd(upgrades.upgrades[std::size_t(Type::Power)], upgrades.upgrades[std::size_t(Type::SilentPower)]);
-  race.stamina =
-      SaturatingAdd(upgrades.upgrades[std::size_t(Type::Stamina)], upgrades.upgrades[std::size_t(Type::SilentStamina)]);
+  race.power = PowerLevel(upgrades);
+  race.stamina = StaminaLevel(upgrades);
   race.bike = bike;
 
   Transform& playerPivot = PutOnPivot(playerModel, setup.playerBike->raceOffsetZ, "PlayerRacePivot");
