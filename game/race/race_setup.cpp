@@ -22,9 +22,6 @@
 namespace redline::race {
 namespace {
 
-constexpr int kNextBikeButton = 1;  // motoButtons
-constexpr int kEnvironmentCount = 3;
-
 Transform& Child(Transform& model, int index, int bike) {
   if (index >= model.childCount())
     throw SceneDataError(
@@ -42,9 +39,7 @@ void CheckResultScreen(const Ecs::GameComponent& game) {
   CheckLabels(game.enemyTimeText, "GameComponent.enemyTimeText");
   CheckLabels(game.differenceTexts, "GameComponent.differenceTexts");
   Required(game.motoButtons, kNextBikeButton, "GameComponent.motoButtons");
-  RectMask2D& locked = Required(game.lockedMoto, "GameComponent.lockedMoto");
-  if (locked.gameObject().GetComponent<Image>() == nullptr)
-    throw SceneDataError("GameComponent.lockedMoto has no Image on its object");
+  LockedPicture(game);
   Required(game.unlockedMoto, "GameComponent.unlockedMoto");
   Required(game.winNewMoto, "GameComponent.winNewMoto");
   RequireCount(game.lockedBikes, game.bikes.size(), "GameComponent.lockedBikes");
@@ -52,6 +47,13 @@ void CheckResultScreen(const Ecs::GameComponent& game) {
 }
 
 }  // namespace
+
+Image& LockedPicture(const Ecs::GameComponent& game) {
+  RectMask2D& locked = Required(game.lockedMoto, "GameComponent.lockedMoto");
+  Image* picture = locked.gameObject().GetComponent<Image>();
+  if (picture == nullptr) throw SceneDataError("GameComponent.lockedMoto has no Image on its object");
+  return *picture;
+}
 
 RaceSetup PrepareRace(const Ecs::GameComponent& game, const Ecs::CameraComponent& cameras,
                       const Ecs::UpgradesComponent& upgrades, int bike, int level) {

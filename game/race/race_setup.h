@@ -10,6 +10,7 @@ namespace redline {
 
 class Animator;
 class GameObject;
+class Image;
 class Slider;
 class Text;
 class VirtualCamera;
@@ -18,6 +19,7 @@ struct Material;
 namespace race {
 
 inline constexpr int kRaceSlots = 2;  // racerSliders and earnMoneyTexts: [0] player / half prize, [1] enemy / prize
+inline constexpr int kNextBikeButton = 1;  // motoButtons: the paging button to the next bike
 
 // What a race begins with, all of it checked before anything changes.
 struct RaceSetup {
@@ -34,6 +36,10 @@ struct RaceSetup {
   const Animator* enemyRider = nullptr;
   Text* counter = nullptr;
 };
+
+// The locked bike's picture: the Image on lockedMoto's own object, under the
+// mask's padding.
+Image& LockedPicture(const Ecs::GameComponent& game);
 
 // Reads and checks everything Begin uses on bike `bike` at level `level`,
 // and the win screen's pieces the end of the race may need. Draws the enemy

@@ -45,7 +45,6 @@ constexpr std::size_t kPlayerSlot = 0;  // racerSliders
 constexpr std::size_t kEnemySlot = 1;
 constexpr std::size_t kHalfPrizeText = 0;  // earnMoneyTexts
 constexpr std::size_t kPrizeText = 1;
-constexpr int kNextBikeButton = 1;  // motoButtons
 constexpr int kAllBikesShown = 2;  // "LATE_GAME": every bike unlocked and its unlock shown
 constexpr int kLastBikeUnlocked = 1;
 constexpr const char* kLevelType = "Regular";
@@ -390,16 +389,14 @@ void RaceSystem::Won(Ecs::GameComponent& game) {
     banner.gameObject().SetActive(false);
   } else {
     banner.color = Color{1.0f, 1.0f, 1.0f, 0.0f};
-    Image* lockedPicture = locked.gameObject().GetComponent<Image>();
-    if (lockedPicture == nullptr) throw SceneDataError("GameComponent.lockedMoto has no Image on its object");
-    lockedPicture->sprite = EntryOf(game.lockedBikes, next, "GameComponent.lockedBikes");
+    race::LockedPicture(game).sprite = EntryOf(game.lockedBikes, next, "GameComponent.lockedBikes");
     unlocked.sprite = EntryOf(game.unlockedBikes, next, "GameComponent.unlockedBikes");
     const int winsToOpen = GlobalManager::gameSettings.winsToOpen;
     const int step = winsToOpen > 0 ? race::kLockedPictureHeight / winsToOpen : 0;
     tween::TweenManager& tweens = Tweens();
     if (wins == 0) {
       if (late == kLastBikeUnlocked) GlobalManager::SetLateGameState(kAllBikesShown);
-      Required(game.motoButtons, kNextBikeButton, "GameComponent.motoButtons").SetActive(true);
+      Required(game.motoButtons, race::kNextBikeButton, "GameComponent.motoButtons").SetActive(true);
       locked.padding = Vector4{0.0f, 0.0f, 0.0f, float(step)};
       tween::Sequence unlock = tweens.Sequence();
       unlock.Append(TweenPadding(tweens, locked, Vector4{0.0f}, race::kRevealSeconds));

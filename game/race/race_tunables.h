@@ -32,6 +32,9 @@ inline constexpr std::array<RevStep, 5> kCountdownRev{{
 
 // --- The drag race (RaceSystem) ---
 
+// The race's surroundings: one of this many, chosen by "LEVEL" mod this.
+inline constexpr int kEnvironmentCount = 3;
+
 // Where the race bikes stand, world units: the player's lane on the right,
 // the enemy's on the left, both a little below the garage floor (the road).
 inline constexpr Vector3 kPlayerRaceBikePosition{1.85f, -0.08f, 0.0f};

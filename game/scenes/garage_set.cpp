@@ -24,7 +24,8 @@ constexpr float kViewYawDegrees = 129.3f;
 using Looks = palette::Materials;
 
 void Room(GameObject& garage, const Looks& looks) {
-  AddShape(garage, "Floor", Mesh::Plane, looks.floor, {{0.0f, 0.0f, -0.5f}, {}, {12.0f, 1.0f, 12.0f}});
+  AddShape(garage, "Floor", Mesh::Plane, looks.floor,
+           {{0.0f, 0.0f, kGarageFloorCentreZ}, {}, {kGarageFloorSide, 1.0f, kGarageFloorSide}});
   AddShape(garage, "BackWall", Mesh::Box, looks.wall, {{0.0f, 1.6f, -2.7f}, {}, {8.0f, 3.2f, 0.2f}});
   AddShape(garage, "SideWall", Mesh::Box, looks.sideWall, {{2.7f, 1.6f, 0.0f}, {}, {0.2f, 3.2f, 6.0f}});
   AddShape(garage, "BackWallStripe", Mesh::Box, looks.accentRed,

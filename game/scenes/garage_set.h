@@ -13,9 +13,15 @@ namespace redline {
 inline constexpr float kDynoDeckHeight = 0.16f;
 
 // Where the garage stands in the world: back from the origin, so the race
-// track runs from its open front (+z) without crossing it. Its floor is at
-// y = 0 and reaches 6.5 units in front of the dyno.
+// track runs from its open front (+z) without crossing it.
 inline constexpr Vector3 kGarageOrigin{0.0f, 0.0f, -12.0f};
+// Its square floor at y = 0, in the garage's own units: its side and the z
+// of its centre (the dyno stands at 0), so it reaches 5.5 in front of the dyno.
+inline constexpr float kGarageFloorSide = 12.0f;
+inline constexpr float kGarageFloorCentreZ = -0.5f;
+// The floor's back and front edges in the world.
+inline constexpr float kGarageFloorBackZ = kGarageOrigin.z + kGarageFloorCentreZ - 0.5f * kGarageFloorSide;
+inline constexpr float kGarageFloorFrontZ = kGarageOrigin.z + kGarageFloorCentreZ + 0.5f * kGarageFloorSide;
 
 struct GarageSet {
   GameObject& garage;

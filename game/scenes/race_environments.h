@@ -7,25 +7,28 @@
 
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
+#include "game/race/race_tunables.h"
+#include "game/scenes/bike_catalogue.h"
+#include "game/scenes/garage_set.h"
 
 namespace redline {
 
 // Where the race bikes' tyres roll: a bike model's origin is
-// kBikeOriginAboveGround above it and the race puts the models at y = -0.08.
-inline constexpr float kRaceRoadY = -0.53f;
-// Lane centres: the player's race bike and the enemy's.
-inline constexpr float kPlayerLaneX = 1.85f;
-inline constexpr float kEnemyLaneX = -1.5f;
+// kBikeOriginAboveGround above it.
+inline constexpr float kRaceRoadY = race::kPlayerRaceBikePosition.y - kBikeOriginAboveGround;
+// Lane centres: where the race puts the player's race bike and the enemy's.
+inline constexpr float kPlayerLaneX = race::kPlayerRaceBikePosition.x;
+inline constexpr float kEnemyLaneX = race::kEnemyRaceBikePosition.x;
 // The road starts where the garage's floor (y = 0) ends and runs past where
 // the pivots stop (360 from their start).
-inline constexpr float kRaceRoadStartZ = -6.5f;
+inline constexpr float kRaceRoadStartZ = kGarageFloorFrontZ;
 inline constexpr float kRaceRoadEndZ = 390.0f;
-inline constexpr float kRaceStartLineZ = 0.0f;
-// The race is decided when the player's pivot passes z = 270; the line is
-// drawn just beyond, where the bike's front wheel is then.
-inline constexpr float kRaceFinishLineZ = 272.0f;
+inline constexpr float kRaceStartLineZ = race::kPlayerRaceBikePosition.z;
+// The race is decided when the player's pivot passes kRaceDecidedAtZ; the line
+// is drawn just beyond, where the bike's front wheel is then.
+inline constexpr float kRaceFinishLineZ = race::kRaceDecidedAtZ + 2.0f;
 
-inline constexpr int kRaceEnvironmentCount = 3;
+inline constexpr int kRaceEnvironmentCount = race::kEnvironmentCount;
 // Meshes per environment: software GL on two cores draws a race frame at
 // 540x960 in time with this many on top of the two bikes.
 inline constexpr int kRaceEnvironmentMeshBudget = 150;

@@ -38,9 +38,9 @@ constexpr float kSkyBandHeight = 45.0f;
 constexpr float kSkyHorizonHeight = 14.0f;
 
 // The garage's floor, moved back in front of the track.
-constexpr float kGarageHalfWidth = 6.0f;
-constexpr float kGarageBackZ = -18.5f;
-constexpr float kGarageFrontZ = kRaceRoadStartZ;
+constexpr float kGarageHalfWidth = 0.5f * kGarageFloorSide;
+constexpr float kGarageBackZ = kGarageFloorBackZ;
+constexpr float kGarageFrontZ = kGarageFloorFrontZ;
 // The step from the floor to the road: a short slope over the lanes.
 constexpr float kStepRun = 0.4f;
 

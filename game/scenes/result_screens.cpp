@@ -47,7 +47,15 @@ Vector2 DialDirection(float degrees) {
   return {std::sin(radians), -std::cos(radians)};
 }
 
-RaceTimes AddTimes(GameObject& header, const std::string& prefix, float y) {
+// A result screen's child 0, "{screen}Header": its title over both times and
+// the difference. The times' names carry `prefix`, so each screen's labels
+// are found by their own names.
+RaceTimes AddHeader(GameObject& screen, const std::string& screenName, const std::string& prefix, const char* title,
+                    Color titleColor) {
+  constexpr float y = 560.0f;  // the times panel's centre
+  GameObject& header = ui::AddRect(screen, screenName + "Header", ui::Filling());
+  ui::AddLabel(header, screenName + "Title", Centred({0.0f, 760.0f}, {900.0f, 150.0f}), title,
+               {.fontSize = 120, .color = titleColor});
   ui::AddPicture(header, prefix + "TimesPanel", Centred({0.0f, y}, {760.0f, 200.0f}), "panel", kPanel);
   ui::AddLabel(header, prefix + "PlayerCaption", Centred({-240.0f, y + 45.0f}, {240.0f, 60.0f}), "YOU",
                {.fontSize = 34, .color = kDim});
@@ -106,10 +114,7 @@ GameObject& AddResultScreen(GameObject& canvas, const char* name) {
 WinScreen BuildWinScreen(GameObject& canvas) {
   GameObject& screen = AddResultScreen(canvas, "WinScreen");
 
-  GameObject& header = ui::AddRect(screen, "WinHeader", ui::Filling());
-  ui::AddLabel(header, "WinTitle", Centred({0.0f, 760.0f}, {900.0f, 150.0f}), "YOU WIN!",
-               {.fontSize = 120, .color = kGold});
-  RaceTimes times = AddTimes(header, "", 560.0f);
+  RaceTimes times = AddHeader(screen, "Win", "", "YOU WIN!", kGold);
 
   GameObject& reward = ui::AddRect(screen, "WinReward", ui::Filling());
   // The locked bike's picture, and over it the unlocked one as far as the
@@ -165,10 +170,7 @@ WinScreen BuildWinScreen(GameObject& canvas) {
 LoseScreen BuildLoseScreen(GameObject& canvas) {
   GameObject& screen = AddResultScreen(canvas, "LoseScreen");
 
-  GameObject& header = ui::AddRect(screen, "LoseHeader", ui::Filling());
-  ui::AddLabel(header, "LoseTitle", Centred({0.0f, 760.0f}, {900.0f, 150.0f}), "YOU LOSE",
-               {.fontSize = 120, .color = kLoseRed});
-  RaceTimes times = AddTimes(header, "Lose", 560.0f);
+  RaceTimes times = AddHeader(screen, "Lose", "Lose", "YOU LOSE", kLoseRed);
 
   GameObject& reward = ui::AddRect(screen, "LoseReward", ui::Filling());
   ui::AddLabel(reward, "LoseRewardCaption", Centred({0.0f, 120.0f}, {700.0f, 70.0f}), "UPGRADE AND TRY AGAIN",
