@@ -34,12 +34,27 @@ VirtualCamera& BuildGarageCamera(Scene& scene, Transform& bike) {
   return garage;
 }
 
+// Closer and lower than the garage camera, three-quarters from the front,
+// so the parts stand out above the tuning screen's buttons.
+VirtualCamera& BuildTuningCamera(Scene& scene, Transform& bike) {
+  GameObject& tuningObject = scene.CreateObject("TuningCamera");
+  auto& tuning = tuningObject.AddComponent<VirtualCamera>();
+  tuning.follow = bike.ref();
+  tuning.lookAt = bike.ref();
+  tuning.followOffset = {-3.3f, 1.1f, 2.2f};
+  tuning.fieldOfView = 36.0f;
+  tuning.priority = 10;
+  tuningObject.SetActive(false);
+  return tuning;
+}
+
 }  // namespace
 
 CameraRig BuildCameraRig(Scene& scene, Transform& bike) {
   VirtualCamera& garage = BuildGarageCamera(scene, bike);
   VirtualCamera& race = BuildRaceCamera(scene, bike);
-  return {garage, race};
+  VirtualCamera& tuning = BuildTuningCamera(scene, bike);
+  return {garage, race, tuning};
 }
 
 }  // namespace redline

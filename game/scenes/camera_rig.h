@@ -1,7 +1,9 @@
 #pragma once
 // The garage's cameras: the orbiting camera aimed at the bike on the dyno
-// ("GarageCamera", live), made here, and the race camera ("RaceCamera", its
-// object inactive until a race switches to it), made by game/race.
+// ("GarageCamera", live), made here, the race camera ("RaceCamera", its
+// object inactive until a race switches to it), made by game/race, and the
+// tuning screen's closer view ("TuningCamera", inactive until the screen
+// flow switches to it).
 #include "engine/core/math.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/behaviour.h"
@@ -29,9 +31,10 @@ class CameraOrbit : public BehaviourOf<CameraOrbit> {
 struct CameraRig {
   VirtualCamera& garage;
   VirtualCamera& race;
+  VirtualCamera& tuning;
 };
 
-// Makes the garage camera and then the race camera (game/race/). Both follow
+// Makes the garage camera, the race camera (game/race/) and the tuning camera. Both follow
 // and look at `bike`; the bike's origin, in the middle of its height, lands
 // in the middle of a portrait screen with the whole bike above the dyno gauge.
 CameraRig BuildCameraRig(Scene& scene, Transform& bike);

@@ -22,6 +22,9 @@ GameObject& AddEntityObject(Scene& scene, std::string name) {
 void BuildGameScene(Scene& scene, const GameSettings& settings) {
   // Listeners of a previous game scene belong to objects that are gone.
   GlobalManager::ResetEvents();
+  // The scene's objects read saved progress (clamped by the settings) while
+  // they are built and woken, before the controller starts the world.
+  GlobalManager::SetGameSettings(settings);
 
   // The persistent entities the systems expect, one of each kind, with the
   // garage's widgets and templates wired in.

@@ -11,6 +11,7 @@
 #include "game/scenes/garage_fx.h"
 #include "game/scenes/garage_set.h"
 #include "game/scenes/garage_buttons.h"
+#include "game/scenes/screen_managers.h"
 #include "game/scenes/garage_ui.h"
 #include "game/scenes/race_environments.h"
 #include "game/scenes/rider.h"
@@ -106,7 +107,7 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   game.lockedBikes.assign(game.bikes.size(), kLockedBikeSprite);
   game.unlockedBikes.assign(game.bikes.size(), kUnlockedBikeSprite);
 
-  WireGarageButtons(scene, ui, moneyManager, cameras);
+  WireGarageButtons(ui, BuildScreenManagers(scene, ui, moneyManager, cameras));
 
   BuildEffectTemplates(scene, providers.fxTarget, ui.coinLayer,
                        providers.fxTarget.GetComponent<FXProvider>()->value);

@@ -1,33 +1,13 @@
 #include "game/scenes/garage_buttons.h"
 
-#include "game/scenes/result_screens.h"
-#include "game/world/money_manager.h"
-#include "game/screens/event_manager.h"
-#include "game/screens/ui_manager.h"
-
 namespace redline {
 
-void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet, const CameraRig& cameras) {
-  auto& events = scene.CreateObject("EventManager").AddComponent<EventManager>();
-  events.movingArrow = ui.win.rouletteArrow.ref();
-  events.countText = ui.win.countText.ref();
-  events.multiplierText = ui.win.multiplierText.ref();
-  events.arrowRotations.assign(kRouletteDividers.begin(), kRouletteDividers.end());
-  auto& screens = scene.CreateObject("UIManager").AddComponent<UIManager>();
-  screens.uiScreens[static_cast<std::size_t>(ScreenType::Main)] = ui.mainScreen.ref();
-  screens.uiScreens[static_cast<std::size_t>(ScreenType::Race)] = ui.race.root.ref();
-  screens.uiScreens[static_cast<std::size_t>(ScreenType::Win)] = ui.win.root.ref();
-  screens.uiScreens[static_cast<std::size_t>(ScreenType::Lose)] = ui.lose.root.ref();
-  screens.uiScreens[static_cast<std::size_t>(ScreenType::Tuning)] = ui.tuning.root.ref();
-  screens.upgradesCanvas = ui.upgrades.root.ref();
-  screens.staminaCanvas = ui.staminaPanel.ref();
-  screens.moneyCanvas = ui.walletPanel.ref();
-  // The garage has one camera so far: it stays on for the tuning screen.
-  screens.garageCamera = cameras.garage.gameObject().ref();
-  screens.moneyManager = wallet.ref();
-  screens.contentParent = ui.tuning.contentParent.ref();
+void WireGarageButtons(const GarageUi& ui, const ScreenManagers& managers) {
+  const Ref<EventManager> eventManager = managers.events.ref();
+  const Ref<UIManager> uiManager = managers.screens.ref();
+  const Ref<TutorialManager> tutorial = managers.tutorial.ref();
 
-  const Ref<EventManager> eventManager = events.ref();
+  // Each upgrade button buys and shakes its logo.
   for (int type = 0; type < int(ui.upgrades.cards.size()); ++type) {
     const UpgradeCard& card = ui.upgrades.cards[static_cast<std::size_t>(type)];
     card.button.onClick += [eventManager, type, logo = card.logo.ref()] {
@@ -46,7 +26,6 @@ void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet, c
       if (eventManager) eventManager->ChangeBike(isPlus);
     };
 
-  const Ref<UIManager> uiManager = screens.ref();
   ui.tuningButton.onClick += [uiManager] {
     if (uiManager) uiManager->OpenTuning();
   };
@@ -70,6 +49,20 @@ void WireGarageButtons(Scene& scene, const GarageUi& ui, MoneyManager& wallet, c
       if (eventManager) eventManager->TakeMoney(false);
       if (uiManager) uiManager->OpenMenu(false);
     };
+
+  // The gift pays the start bonus and moves the tutorial on.
+  ui.tutorial.startMoneyButton.onClick += [eventManager, tutorial] {
+    if (eventManager) eventManager->TakeStartMoney();
+    if (tutorial) tutorial->TakeStartMoney();
+  };
+  // Each boost offer buys its boost (BoostType value) through an advert.
+  for (int type = 0; type < int(ui.boosts.buttons.size()); ++type)
+    ui.boosts.buttons[static_cast<std::size_t>(type)]->onClick += [uiManager, type] {
+      if (uiManager) uiManager->WatchRVBoost(type);
+    };
+  ui.soundButton.onClick += [uiManager] {
+    if (uiManager) uiManager->TurnSound(true);
+  };
 }
 
 }  // namespace redline

@@ -6,6 +6,7 @@
 #include "game/driving/dyno_tunables.h"
 #include "game/fx/fx_system.h"
 #include "game/scenes/garage_palette.h"
+#include "game/world/global_manager.h"
 
 namespace redline {
 
@@ -22,6 +23,12 @@ constexpr Vector2 kBadgeAt{0.0f, 325.0f};
 constexpr Vector2 kTuningButtonAt{380.0f, -300.0f};
 constexpr Vector2 kRaceButtonAt{-380.0f, -300.0f};
 constexpr Color kGo{0.20f, 0.72f, 0.26f, 1.0f};
+// The stage strip under the race badge: previous, current and next stage.
+constexpr float kStageStripY = 240.0f;
+constexpr float kStageSpacing = 120.0f;
+// The sound button in the top right corner, the tap hint over the bike.
+constexpr Vector2 kSoundButtonAt{-90.0f, -90.0f};
+constexpr Vector2 kTapHintAt{0.0f, -10.0f};
 // The paging buttons flank the bike.
 constexpr float kPagingRowY = -120.0f;
 constexpr float kPagingX = 430.0f;
@@ -61,10 +68,23 @@ Button& AddPagingButton(GameObject& screen, const std::string& which, float side
   return button;
 }
 
+std::array<Text*, 3> AddStageStrip(GameObject& screen) {
+  GameObject& strip = ui::AddRect(screen, "StageStrip", Centred({0.0f, kStageStripY}, {420.0f, 70.0f}));
+  ui::AddPicture(strip, "StageStripBack", ui::Filling(), "rounded", kPanel);
+  ui::AddPicture(strip, "StageCurrentMark", Centred({}, {64.0f, 64.0f}), "circle", kAccent);
+  std::array<Text*, 3> labels{};
+  for (int i = 0; i < 3; ++i)
+    labels[static_cast<std::size_t>(i)] =
+        &ui::AddLabel(strip, "StageText" + std::to_string(i), Centred({(i - 1) * kStageSpacing, 0.0f}, {140.0f, 60.0f}),
+                      "", {.fontSize = i == 1 ? 40 : 32, .color = kCream});
+  return labels;
+}
+
 }  // namespace
 
 GarageUi BuildGarageUi(Scene& scene) {
   GameObject& canvas = ui::AddCanvas(scene, "Canvas");
+  GameObject& backdrop = BuildTutorialBackdrop(canvas);
   RaceScreen race = BuildRaceScreen(canvas);
   GameObject& mainScreen = ui::AddRect(canvas, "MainScreen", ui::Filling());
   GameObject& staminaPanel = ui::AddRect(canvas, "StaminaPanel", ui::Filling());
@@ -95,16 +115,31 @@ GarageUi BuildGarageUi(Scene& scene) {
   Image& marker = ui::AddPicture(tuningButton, "TuningMarker", Centred({100.0f, 42.0f}, {40.0f, 40.0f}), "circle",
                                  kHot);
 
+  // Shown once a race has been played (the tutorial shows it after the first).
+  tuningButton.gameObject().SetActive(false);
+
   Button& raceButton =
       ui::AddButton(mainScreen, "RaceButton", Centred(kRaceButtonAt, {220.0f, 100.0f}), "button", kGo);
   ui::AddLabel(raceButton, "RaceLabel", ui::Filling(), "RACE", {.fontSize = 44, .color = kCream});
+
+  std::array<Text*, 3> stageTexts = AddStageStrip(mainScreen);
+  BoostOffers boosts = BuildBoostOffers(mainScreen);
+  Button& soundButton = ui::AddButton(mainScreen, "SoundButton", ui::Pinned(ui::kTopRight, kSoundButtonAt, {120.0f, 120.0f}),
+                                      "circle", kPanel);
+  Image& soundIcon = ui::AddPicture(soundButton, "SoundIcon", Centred({}, {80.0f, 80.0f}), "sound_off", kCream);
+  Image& tapHint = ui::AddPicture(mainScreen, "TapHint", Centred(kTapHintAt, {420.0f, 90.0f}), "rounded", kPanel);
+  ui::AddLabel(tapHint, "TapHintLabel", ui::Filling(), "HOLD TO REV", {.fontSize = 44, .color = kGold});
 
   UpgradePanel upgrades = BuildUpgradePanel(canvas);
   TuningScreen tuning = BuildTuningScreen(canvas);
   WinScreen win = BuildWinScreen(canvas);
   LoseScreen lose = BuildLoseScreen(canvas);
+  // Nothing opens the shop yet; the screen flow keeps a place for it.
+  GameObject& shopScreen = ui::AddRect(canvas, "ShopScreen", ui::Filling());
+  shopScreen.SetActive(false);
 
   GameObject& coinLayer = ui::AddRect(canvas, "CoinLayer", Centred({}, Vector2(100.0f)));
+  TutorialUi tutorial = BuildTutorialOverlays(canvas, backdrop, GlobalManager::gameSettings.startBonusMoney);
   return {.canvas = canvas,
           .mainScreen = mainScreen,
           .staminaPanel = staminaPanel,
@@ -123,6 +158,13 @@ GarageUi BuildGarageUi(Scene& scene) {
           .tuning = tuning,
           .win = win,
           .lose = lose,
+          .shopScreen = shopScreen,
+          .stageTexts = stageTexts,
+          .boosts = boosts,
+          .soundButton = soundButton,
+          .soundIcon = soundIcon,
+          .tapHint = tapHint,
+          .tutorial = tutorial,
           .coinLayer = coinLayer.transform()};
 }
 

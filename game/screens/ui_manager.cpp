@@ -1,9 +1,13 @@
 #include "game/screens/ui_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/runtime/engine.h"
+#include "engine/runtime/scene_tweens.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/button.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/progression/tuning_parts.h"
+#include "game/screens/finger_controller.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 #include "toolkit/ads/ad_manager.h"
@@ -21,6 +25,8 @@ constexpr float kResultButtonsDelay = 2.0f;
 constexpr float kOpenMenuDelay = 1.0f;
 // A result screen's child holding the buttons that lead on.
 constexpr int kResultButtonsChild = 2;
+// The stage strip counts the stages of one level.
+constexpr int kStagesPerLevel = 5;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -30,19 +36,57 @@ void ShowInterstitial(const char* placementId) {
   if (toolkit::AdManager* ads = toolkit::CorvoToolKit::Instance().adManager()) ads->ShowInterstitialAd(placementId);
 }
 
+std::size_t Index(ScreenType type) {
+  return static_cast<std::size_t>(type);
+}
+
 }  // namespace
 
 void UIManager::Awake() {
   GlobalManager::OnRaceEnded += [self = ref()](bool isWin) {
     if (self) self->EndRace(isWin);
   };
+  SetLevelsText(false);
+}
+
+void UIManager::Start() {
+  // Before any race has been played the gates keep their scene state.
+  if (GlobalManager::GetCurrentRace() > 0) {
+    ShowHiddenObjects();
+    for (const Ref<Button>& button : buttonsToHide)
+      if (button) button->interactable = true;
+  }
+
+  if (tutorialImage) {
+    Transform& hint = tutorialImage->transform();
+    seq = Engine::Instance().tweens().Sequence();
+    seq.Append(DOScale(hint, Vector3(kHintPulseScale), kHintPulseSeconds).SetEase(tween::Ease::Linear))
+        .Append(DOScale(hint, Vector3(1.0f), kHintPulseSeconds).SetEase(tween::Ease::Linear))
+        .SetLoops(-1)
+        .SetTarget(&hint, hint.gameObject().weak_from_this());
+  }
+
+  isSoundEnabled = GlobalManager::GetSoundState() == 0;
+  TurnSound(false);
+
+  sequences = {};
+}
+
+void UIManager::Update() {
+  if (isTutorActive && GameInput().GetMouseButtonDown()) TurnOffTutorial();
+}
+
+void UIManager::TurnOffTutorial() {
+  seq.Kill();
+  isTutorActive = false;
+  if (tutorialImage) tutorialImage->gameObject().SetActive(false);
 }
 
 void UIManager::OpenScreen(ScreenType type) {
   for (const Ref<GameObject>& screen : uiScreens) SetActive(screen, false);
-  SetActive(uiScreens[static_cast<std::size_t>(type)], true);
+  SetActive(uiScreens[Index(type)], true);
   if (type == ScreenType::Main) {
-    SetActive(uiScreens[static_cast<std::size_t>(ScreenType::Race)], true);
+    SetActive(uiScreens[Index(ScreenType::Race)], true);
     SetActive(tuningCamera, false);
     SetActive(garageCamera, true);
   }
@@ -58,7 +102,7 @@ void UIManager::Race(int type) {
     isRaceOn = false;
     EndAnimScreen();
   }
-  if (const Ref<GameObject>& screen = uiScreens[static_cast<std::size_t>(ScreenType::Race)]) {
+  if (const Ref<GameObject>& screen = uiScreens[Index(ScreenType::Race)]) {
     Transform& controls = screen->transform();
     const float sign = type == 0 ? 1.0f : -1.0f;
     for (int i = 0; i < kRaceLayoutChildCount && i < controls.childCount(); ++i) {
@@ -76,12 +120,22 @@ void UIManager::Race(int type) {
 }
 
 void UIManager::EndRace(bool isWin) {
+  if (isWin) ShowHiddenObjects();
   GlobalManager::SetRaceDone();
   Race(isWin ? 1 : 2);
+  if (isWin) SetLevelsText(true);
+}
+
+void UIManager::ShowHiddenObjects() {
+  for (std::size_t i = 0; i < objectsToHide.size(); ++i) {
+    // A running boost keeps its offer hidden until its indicator ends.
+    if (i < sequences.size() && sequences[i].IsActive()) continue;
+    SetActive(objectsToHide[i], true);
+  }
 }
 
 GameObject* UIManager::ResultButtons(ScreenType type) const {
-  const Ref<GameObject>& screen = uiScreens[static_cast<std::size_t>(type)];
+  const Ref<GameObject>& screen = uiScreens[Index(type)];
   if (!screen || screen->transform().childCount() <= kResultButtonsChild) return nullptr;
   return &screen->transform().GetChild(kResultButtonsChild).gameObject();
 }
@@ -110,6 +164,7 @@ void UIManager::OpenMainScreen() {
 }
 
 void UIManager::OpenTuning() {
+  if (GlobalManager::GetTuningOpenState() == 0 && finger) Invoke(*this, [this] { FingerShow(); }, kTuningTipDelay);
   OpenScreen(ScreenType::Tuning);
   SetActive(upgradesCanvas, false);
   SetActive(staminaCanvas, false);
@@ -125,6 +180,95 @@ void UIManager::OpenTuning() {
     }
   }
   ShowInterstitial("open_tuning_menu");
+}
+
+void UIManager::FingerShow() {
+  if (!finger) return;
+  GameObject& object = finger->gameObject();
+  object.SetActive(true);
+  object.transform().localPosition = tipFingerPos;
+  finger->Click();
+  GlobalManager::SetTuningOpenState();
+}
+
+void UIManager::WatchRVBoost(int boosttype) {
+  boostType = static_cast<BoostType>(boosttype);
+  if (toolkit::AdManager* ads = toolkit::CorvoToolKit::Instance().adManager())
+    ads->ShowRewardedAd(
+        kBoostAdPlacement,
+        [self = ref()] {
+          if (self) self->ActivateBoost();
+        },
+        &GlobalManager::RvClosed);
+}
+
+void UIManager::ActivateBoost() {
+  const BoostType type = boostType;
+  const auto t = static_cast<std::size_t>(type);
+  GlobalManager::ActivateBoost(type);
+  if (t < objectsToHide.size()) SetActive(objectsToHide[t], false);
+  if (t >= rvMasks.size() || !rvMasks[t]) return;
+
+  RectMask2D& indicator = *rvMasks[t];
+  Transform& shape = indicator.transform();
+  // A second boost of the kind starts its indicator over.
+  sequences[t].Kill();
+  paddingTweens_[t].Kill();
+  indicator.gameObject().SetActive(true);
+  indicator.padding = Vector4(0.0f);
+
+  tween::TweenManager& tweens = Engine::Instance().tweens();
+  sequences[t] = tweens.Sequence();
+  sequences[t]
+      .Append(DOScale(shape, Vector3(kIndicatorLargeScale), kIndicatorPulseSeconds))
+      .Append(DOScale(shape, Vector3(kIndicatorSmallScale), kIndicatorPulseSeconds))
+      .SetLoops(kIndicatorPulses)
+      .SetTarget(&shape, shape.gameObject().weak_from_this())
+      .OnComplete([self = ref(), type] {
+        if (!self) return;
+        if (type == BoostType::UnlimitedStamina)
+          self->SetScaleStamina();
+        else
+          self->SetScaleIncome();
+      });
+  paddingTweens_[t] =
+      TweenPadding(tweens, indicator, {0.0f, 0.0f, kIndicatorEmptyPadding, 0.0f}, kIndicatorSeconds)
+          .SetEase(tween::Ease::Linear);
+}
+
+void UIManager::SetScaleStamina() {
+  EndIndicator(static_cast<std::size_t>(BoostType::UnlimitedStamina));
+}
+
+void UIManager::SetScaleIncome() {
+  EndIndicator(static_cast<std::size_t>(BoostType::MoreIncome));
+}
+
+void UIManager::EndIndicator(std::size_t index) {
+  if (index < rvMasks.size() && rvMasks[index]) {
+    rvMasks[index]->transform().localScale = Vector3(kIndicatorSmallScale);
+    rvMasks[index]->gameObject().SetActive(false);
+  }
+  if (index < objectsToHide.size()) SetActive(objectsToHide[index], true);
+}
+
+void UIManager::TurnSound(bool isChange) {
+  if (isChange) {
+    isSoundEnabled = !isSoundEnabled;
+    GlobalManager::SetSoundState(isSoundEnabled);
+  }
+  Engine::Instance().audioPaused = isSoundEnabled;
+  if (soundImage) soundImage->sprite = isSoundEnabled ? soundOn : soundOff;
+}
+
+void UIManager::SetLevelsText(bool isAfterWin) {
+  int n = GlobalManager::GetCurrentProgression() + 1 + (isAfterWin ? 1 : 0);
+  if (n == kStagesPerLevel + 1) n = 1;
+  const std::array<std::string, 3> labels = {n == 1 ? std::string() : fmt::format("{0} -", n - 1),
+                                             std::to_string(n),
+                                             n == kStagesPerLevel ? std::string() : fmt::format("- {0}", n + 1)};
+  for (std::size_t i = 0; i < levelsText.size(); ++i)
+    if (levelsText[i]) levelsText[i]->text = labels[i];
 }
 
 }  // namespace redline

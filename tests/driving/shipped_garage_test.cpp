@@ -1,5 +1,6 @@
 // The garage as the game ships it: the game scene with every game system and
-// the shipped settings, on a fresh save, pressed where the player presses.
+// the shipped settings, on the save of a player past the tutorial (with a
+// fresh bike), pressed where the player presses.
 // What these tests expect is what a player sees today; values the game does
 // not set yet are named where a test depends on them.
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ int HoldUntilTheRunEnds(DynoScene& garage, int limit = 400) {
 }
 
 TEST(ShippedGarage, RevvingMovesTheSpeedAndRpmReadoutsAndTheGauge) {
-  DynoScene garage(ShippedGame());
+  DynoScene garage(ReturningPlayer());
   garage.Frame();
   const float restingNeedle = garage.rpmArrow().localEulerAngles().z;
   garage.Press();
@@ -42,7 +43,7 @@ TEST(ShippedGarage, RevvingMovesTheSpeedAndRpmReadoutsAndTheGauge) {
 }
 
 TEST(ShippedGarage, StaminaDrainsAndCutsTheRunAfterTwoSecondsThenRecovers) {
-  DynoScene garage(ShippedGame());
+  DynoScene garage(ReturningPlayer());
   EXPECT_EQ(HoldUntilTheRunEnds(garage), 121);
   EXPECT_EQ(garage.stamina().value(), 1.0f);
   EXPECT_EQ(garage.staminaMask().padding.z, 0.0f) << "the bar is full";
@@ -58,7 +59,7 @@ TEST(ShippedGarage, StaminaDrainsAndCutsTheRunAfterTwoSecondsThenRecovers) {
 // panel prices its first levels. The 121-frame run pays 12 ticks (the first
 // after 0.5 s, then one every 8 frames of 1/60 s).
 TEST(ShippedGarage, AFreshBikeEarnsOneATickAndThePanelShowsTheFirstPrices) {
-  DynoScene garage(ShippedGame());
+  DynoScene garage(ReturningPlayer());
   garage.Frame();
   EXPECT_EQ(garage.text("MoneyText").text, "100000");
   EXPECT_EQ(garage.text("StaminaCostText").text, "100");
@@ -79,7 +80,7 @@ TEST(ShippedGarage, AFreshBikeEarnsOneATickAndThePanelShowsTheFirstPrices) {
 }
 
 TEST(ShippedGarage, ARunToExhaustionSavesAndShowsTheTopSpeed) {
-  DynoScene garage(ShippedGame());
+  DynoScene garage(ReturningPlayer());
   HoldUntilTheRunEnds(garage);
   EXPECT_EQ(garage.store().GetInt("TOP_SPEED", -1), 22);
   EXPECT_EQ(garage.textMesh("TopSpeedText").text, "Top speed: 22 mph");
@@ -91,7 +92,7 @@ TEST(ShippedGarage, ARunToExhaustionSavesAndShowsTheTopSpeed) {
 // template at each shift.
 TEST(ShippedGarage, AFreshBikeStaysInFirstGearAndAnUpgradedOneShiftsWithFire) {
   {
-    DynoScene garage(ShippedGame());
+    DynoScene garage(ReturningPlayer());
     garage.Press();
     for (int frame = 0; frame < 121; ++frame) {
       garage.Frame();
@@ -99,7 +100,7 @@ TEST(ShippedGarage, AFreshBikeStaysInFirstGearAndAnUpgradedOneShiftsWithFire) {
     }
     EXPECT_EQ(garage.RootsNamed("FireTemplate"), 0);
   }
-  DynoSceneOptions options = ShippedGame();
+  DynoSceneOptions options = ReturningPlayer();
   options.saved = [] {
     std::array<int, GameSettings::kUpgradeTypeCount> levels{};
     levels[int(GlobalManager::UpgradeType::Stamina)] = 20;

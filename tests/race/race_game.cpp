@@ -31,7 +31,7 @@ void Save(const SavedProgress& saved) {
 }
 
 DynoSceneOptions Shipped(const SavedProgress& saved) {
-  DynoSceneOptions options = ShippedGame();
+  DynoSceneOptions options = ReturningPlayer();
   options.seed = saved.seed;
   options.saved = [saved] { Save(saved); };
   return options;

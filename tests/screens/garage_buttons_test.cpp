@@ -18,6 +18,7 @@ namespace {
 DynoSceneOptions WithRealButtons() {
   DynoSceneOptions options;
   options.realUi = true;
+  options.returningPlayer = true;  // every button open, no tutorial
   return options;
 }
 

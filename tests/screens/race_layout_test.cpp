@@ -23,6 +23,7 @@ constexpr int kFramesPerSecond = 60;
 DynoSceneOptions WithRealButtons() {
   DynoSceneOptions options;
   options.realUi = true;
+  options.returningPlayer = true;  // every button open, no tutorial
   return options;
 }
 

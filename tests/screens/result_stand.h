@@ -29,6 +29,7 @@ class ResultStand {
     Sandbox::InstallSettings({}, {}, {}, Sandbox::EncryptedKeyList(Sandbox::StandardKeys()));
     DynoSceneOptions options;
     options.realUi = true;
+    options.returningPlayer = true;  // every button open, no tutorial
     options.settings.moneyForWin = prize;
     dyno.emplace(options);
     if (withToolkit) toolkit::CorvoToolKit::Instance().Initilize();

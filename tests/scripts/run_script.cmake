@@ -16,6 +16,10 @@
 #                    (and nothing else), '|'-separated (optional)
 #   ASSETS_DIR       assets folder for the run (REDLINE_ASSETS; optional)
 #   ENVIRONMENT      NAME=VALUE pairs set for the run, '|'-separated (optional)
+#   STORE_VALUES     KEY=VALUE pairs, '|'-separated, written into a fresh
+#                    save.db by SAVE_TOOL before the run: where a player would
+#                    be after some play (optional)
+#   SAVE_TOOL        the redline-save executable (with STORE_VALUES)
 #   REMOTE_CONFIG    file copied to DATA_DIR/remote_config.json before the run (optional)
 #   WINDOWED         run with the game window instead of --headless; a run that
 #                    cannot open one prints "SKIPPED: no game window" (optional)
@@ -37,6 +41,16 @@ if(SAVE_FILE)
   file(MAKE_DIRECTORY "${DATA_DIR}")
   file(COPY_FILE "${SAVE_FILE}" "${DATA_DIR}/save.db")
   file(SHA256 "${DATA_DIR}/save.db" save_before)
+endif()
+
+if(STORE_VALUES)
+  file(MAKE_DIRECTORY "${DATA_DIR}")
+  string(REPLACE "|" ";" pairs "${STORE_VALUES}")
+  execute_process(COMMAND "${SAVE_TOOL}" "${DATA_DIR}/save.db" ${pairs} RESULT_VARIABLE store_status
+    ERROR_VARIABLE store_error)
+  if(NOT store_status EQUAL 0)
+    message(FATAL_ERROR "could not write the save values: ${store_error}")
+  endif()
 endif()
 
 if(REMOTE_CONFIG)

@@ -19,6 +19,7 @@
 #include "game/world/money_manager.h"
 #include "game/driving/player_controller_system.h"
 #include "game/scenes/game_scene.h"
+#include "game/screens/tutorial_manager.h"
 #include "game/systems/game_systems.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/providers.h"
@@ -72,6 +73,10 @@ DynoScene::DynoScene(DynoSceneOptions options)
   installed_.store = PreferenceStore::Open(saveFile_);
   PreferenceStore::Install(installed_.store.get());
   GlobalManager::ResetEvents();
+  if (options_.returningPlayer) {
+    while (GlobalManager::GetTutorialState() < TutorialManager::kStageCount - 1) GlobalManager::SetTutorialStateDone();
+    GlobalManager::SetRaceDone();
+  }
   if (options_.saved) options_.saved();
   if (options_.realUi)
     EventSystem::Install(engine_);
@@ -107,6 +112,12 @@ DynoSceneOptions ShippedGame() {
   DynoSceneOptions options;
   options.makeSystems = MakeGameSystems;
   options.realUi = true;
+  return options;
+}
+
+DynoSceneOptions ReturningPlayer() {
+  DynoSceneOptions options = ShippedGame();
+  options.returningPlayer = true;
   return options;
 }
 

@@ -95,6 +95,12 @@ struct DynoSceneOptions {
   // Presses hit the garage's own widgets (the UI's EventSystem), as in the
   // game, instead of landing over the UI only when Press() says so.
   bool realUi = false;
+  // The save of a player past the tutorial who has raced once, written
+  // before `saved`: the tutorial removes itself at start and every button
+  // is open, as it is for everyone after the first few minutes. On a fresh
+  // save the tutorial closes the upgrade and race buttons and puts its gift
+  // over the middle of the screen.
+  bool returningPlayer = false;
   std::uint64_t seed = 1;
   // Empty: a fresh save of the fixture's own. Otherwise this save file is
   // opened and installed (a forked child writing where its parent reads).
@@ -104,6 +110,8 @@ struct DynoSceneOptions {
 // The game as it ships: every game system, the garage's own UI deciding what
 // a press hits, nothing set by the test.
 DynoSceneOptions ShippedGame();
+// The shipped game on the save of a player past the tutorial (returningPlayer).
+DynoSceneOptions ReturningPlayer();
 
 class DynoScene {
  public:

@@ -65,7 +65,7 @@ class FreeUpgradeGarage {
 };
 
 TEST(UpgradePurchase, TappingACardInTheShippedGarageBuysTheNextLevel) {
-  DynoScene garage(ShippedGame());
+  DynoScene garage(ReturningPlayer());
   garage.Frame();
   const Vector2 card = ScreenCenter(garage.object("UpgradeStaminaButton"));
   garage.engine().input().QueuePointerDown(card);

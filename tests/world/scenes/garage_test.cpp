@@ -62,6 +62,9 @@ TEST_F(Garage, PressingOnAButtonDoesNotRevTheBike) {
   // A fresh save hides both paging buttons (no other bike is unlocked):
   // start again with bike 1 unlocked, so the next-bike button shows.
   save.store().SetInt("LEVEL", 1);
+  // Past the tutorial with a race played, so the tuning button shows too.
+  save.store().SetInt("TUTOR_STATE", 4);
+  save.store().SetInt("RACE_COUNT", 1);
   engine.LoadScene("Game", [this](Scene& scene) { BuildGameScene(scene, settings); });
   engine.Frame(kFrame);
   for (const char* name : {"UpgradeStaminaButton", "StaminaCostText", "IncomeLevelText", "PowerLevelMask",

@@ -1,0 +1,46 @@
+#include "game/screens/canvas_scaler_custom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace redline {
+
+float CanvasScalerCustom::DiagonalInches(Vector2 pixels, float dpi) {
+  if (!(dpi > 0.0f)) return 0.0f;
+  return std::sqrt((pixels.x / dpi) * (pixels.x / dpi) + (pixels.y / dpi) * (pixels.y / dpi));
+}
+
+float CanvasScalerCustom::MatchFor(Vector2 pixels, float dpi) {
+  const int longer = static_cast<int>(std::max(pixels.x, pixels.y));
+  const int shorter = static_cast<int>(std::min(pixels.x, pixels.y));
+  if (shorter <= 0) return 0.0f;
+  const int ratio = longer / shorter;
+  return ratio < kTallRatio && DiagonalInches(pixels, dpi) > kTabletDiagonalInches ? 1.0f : 0.0f;
+}
+
+void CanvasScalerCustom::Awake() {
+  if (auto* scaler = gameObject().GetComponent<CanvasScaler>()) _canvasScaler = scaler->ref();
+}
+
+void CanvasScalerCustom::Start() {
+  const Input& input = GameInput();
+  Apply(input.screenSize, input.dpi);
+}
+
+void CanvasScalerCustom::Update() {
+  const Input& input = GameInput();
+  if (input.screenSize != appliedFor_ || input.dpi != appliedDpi_) Apply(input.screenSize, input.dpi);
+}
+
+void CanvasScalerCustom::Apply(Vector2 pixels, float dpi) {
+  appliedFor_ = pixels;
+  appliedDpi_ = dpi;
+  log::Info("Getting device inches: {}", DiagonalInches(pixels, dpi));
+  if (_canvasScaler) _canvasScaler->matchWidthOrHeight = MatchFor(pixels, dpi);
+}
+
+}  // namespace redline
