@@ -11,7 +11,10 @@ namespace redline {
 
 float CanvasScalerCustom::DiagonalInches(Vector2 pixels, float dpi) {
   if (!(dpi > 0.0f)) return 0.0f;
-  return std::sqrt((pixels.x / dpi) * (pixels.x / dpi) + (pixels.y / dpi) * (pixels.y / dpi));
+  // The diagonal in pixels first: exact for whole pixel counts, so a screen
+  // of exactly the threshold reads exactly that.
+  const double w = pixels.x, h = pixels.y;
+  return static_cast<float>(std::sqrt(w * w + h * h) / dpi);
 }
 
 float CanvasScalerCustom::MatchFor(Vector2 pixels, float dpi) {

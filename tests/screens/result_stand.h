@@ -25,12 +25,11 @@ class ResultStand {
 
   // `prize`: the race's prize (the settings' moneyForWin, no win saved yet).
   // Without `withToolkit` there is no ad manager at all.
-  explicit ResultStand(int prize, bool withToolkit = true) {
+  explicit ResultStand(int prize, bool withToolkit = true) : ResultStand(ReturningPlayerWithPrize(prize), withToolkit) {}
+
+  // Any game scene (a fresh save, the whole game...) with the toolkit as above.
+  explicit ResultStand(const DynoSceneOptions& options, bool withToolkit = true) {
     Sandbox::InstallSettings({}, {}, {}, Sandbox::EncryptedKeyList(Sandbox::StandardKeys()));
-    DynoSceneOptions options;
-    options.realUi = true;
-    options.returningPlayer = true;  // every button open, no tutorial
-    options.settings.moneyForWin = prize;
     dyno.emplace(options);
     if (withToolkit) toolkit::CorvoToolKit::Instance().Initilize();
     ads().initialized = true;
@@ -74,6 +73,15 @@ class ResultStand {
 
   Sandbox sandbox;
   std::optional<DynoScene> dyno;
+
+  // The driving systems on a returning player's save, the race's prize set.
+  static DynoSceneOptions ReturningPlayerWithPrize(int prize) {
+    DynoSceneOptions options;
+    options.realUi = true;
+    options.returningPlayer = true;  // every button open, no tutorial
+    options.settings.moneyForWin = prize;
+    return options;
+  }
 
  private:
   Vector2 at_{};
