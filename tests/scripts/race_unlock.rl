@@ -89,3 +89,13 @@ expect text StaminaLevelText = LEVEL 0
 expect active NextBikeButton = false
 expect active PrevBikeButton = true
 print text PrevBikeLabel
+# Paging: back to the first bike and on to the new one again.
+tap PrevBikeButton
+frames 2
+expect store BIKE = 0
+expect active NextBikeButton = true
+print text NextBikeLabel
+tap NextBikeButton
+frames 2
+expect store BIKE = 1
+expect text StaminaLevelText = LEVEL 0

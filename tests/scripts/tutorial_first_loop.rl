@@ -1,0 +1,42 @@
+# A fresh game through the tutorial to its end. The gift is offered (at once
+# with 25 coins or more, else after 14.5 idle seconds); taking it opens the
+# stamina button only, then each first level opens the next button: power,
+# income, the race. The race is lost with three upgrades; its end shows the
+# tuning button and opens every button, and 1.4 s after the money is taken
+# the finger taps the tuning button once and the tutorial is done.
+wait 15
+expect active StartMoneyOffer = true
+expect active TutorialBackdrop = true
+print money
+tap StartMoneyButton
+expect active StartMoneyOffer = false
+expect store TUTOR_STATE = 0
+print money
+tap UpgradeStaminaButton
+expect store TUTOR_STATE = 1
+tap UpgradePowerButton
+expect store TUTOR_STATE = 2
+tap UpgradeIncomeButton
+expect store TUTOR_STATE = 3
+print money
+expect active TuningButton = false
+tap RaceButton
+wait 20
+expect active LoseScreen = true
+print text DifferenceText
+wait 2
+tap LoseClaimButton
+wait 1.3
+expect store TUTOR_STATE = 3
+wait 0.2
+expect store TUTOR_STATE = 4
+expect active TutorialFinger = true
+expect active TuningButton = true
+expect active TutorialBackdrop = false
+expect store RACE_COUNT = 1
+print money
+# Every button is open now: a second level of stamina, then the tuning screen.
+tap UpgradeStaminaButton
+expect text StaminaLevelText = LEVEL 2
+tap TuningButton
+expect active TuningScreen = true
