@@ -1,6 +1,6 @@
-# The picture of the garage in the README: a fresh save with upgrades and
-# three parts bought, then a rev. Run with the window:
-#   ./play --data-dir "$(mktemp -d)" --seed 1 --script docs/screenshots/garage_upgrades.rl
+# The picture of the garage in the README: a save past the tutorial with
+# upgrades and three parts bought, then a rev. Run with the window on that
+# save (screens.sh writes it).
 wait 2.5
 tap UpgradeStaminaButton
 tap UpgradeStaminaButton

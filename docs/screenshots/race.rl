@@ -1,7 +1,6 @@
-# The pictures of a race in the README: a fresh save gives its bike the 11
-# upgrades the first race demands, races, and wins by the enemy's 0.04 s.
-# Run with the window:
-#   ./play --data-dir "$(mktemp -d)" --seed 1 --script docs/screenshots/race.rl
+# The pictures of a race in the README: a save past the tutorial gives its
+# bike the 11 upgrades the first race demands, races, and wins by the enemy's
+# 0.04 s. Run with the window on that save (screens.sh writes it).
 wait 2.5
 tap UpgradeStaminaButton
 tap UpgradeStaminaButton

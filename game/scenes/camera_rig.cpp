@@ -35,14 +35,19 @@ VirtualCamera& BuildGarageCamera(Scene& scene, Transform& bike) {
 }
 
 // Closer and lower than the garage camera, three-quarters from the front,
-// so the parts stand out above the tuning screen's buttons.
+// so the parts stand out above the tuning screen's buttons. It aims at a
+// point of its own where the bike stands: paging swaps the bike's model,
+// and a camera holding the old one would lose its aim.
 VirtualCamera& BuildTuningCamera(Scene& scene, Transform& bike) {
+  GameObject& target = scene.CreateObject("TuningCameraTarget");
+  // Aimed below the bike, so the bike stands in the screen's upper half.
+  target.transform().localPosition = bike.position() - Vector3(0.0f, 0.75f, 0.0f);
   GameObject& tuningObject = scene.CreateObject("TuningCamera");
   auto& tuning = tuningObject.AddComponent<VirtualCamera>();
-  tuning.follow = bike.ref();
-  tuning.lookAt = bike.ref();
-  tuning.followOffset = {-3.3f, 1.1f, 2.2f};
-  tuning.fieldOfView = 36.0f;
+  tuning.follow = target.transform().ref();
+  tuning.lookAt = target.transform().ref();
+  tuning.followOffset = {-4.8f, 1.9f, 2.6f};
+  tuning.fieldOfView = 40.0f;
   tuning.priority = 10;
   tuningObject.SetActive(false);
   return tuning;
