@@ -27,9 +27,11 @@ class ResultStand {
   // Without `withToolkit` there is no ad manager at all.
   explicit ResultStand(int prize, bool withToolkit = true) : ResultStand(ReturningPlayerWithPrize(prize), withToolkit) {}
 
-  // Any game scene (a fresh save, the whole game...) with the toolkit as above.
-  explicit ResultStand(const DynoSceneOptions& options, bool withToolkit = true) {
-    Sandbox::InstallSettings({}, {}, {}, Sandbox::EncryptedKeyList(Sandbox::StandardKeys()));
+  // Any game scene (a fresh save, the whole game...) with the toolkit as
+  // above, its advert pacing as `pacing` says.
+  explicit ResultStand(const DynoSceneOptions& options, bool withToolkit = true,
+                       const toolkit::AdsSettings& pacing = {}) {
+    Sandbox::InstallSettings(pacing, {}, {}, Sandbox::EncryptedKeyList(Sandbox::StandardKeys()));
     dyno.emplace(options);
     if (withToolkit) toolkit::CorvoToolKit::Instance().Initilize();
     ads().initialized = true;

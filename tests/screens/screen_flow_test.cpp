@@ -11,7 +11,6 @@
 #include "game/screens/ui_manager.h"
 #include "tests/screens/result_stand.h"
 #include "tests/support/temp_dir.h"
-#include "toolkit/ads/ad_manager.h"
 
 namespace redline::testing {
 namespace {
@@ -194,20 +193,17 @@ TEST(ScreenFlow, TheTapHintPulsesUntilTheFirstPress) {
 }
 
 TEST(ScreenFlow, ReturningToTheGarageAndOpeningTuningAskForTheirInterstitials) {
-  ResultStand stand(500);
+  // Pacing that lets every interstitial through, so each request shows.
+  toolkit::AdsSettings pacing;
+  pacing.useMinLevels = false;
+  pacing.minPlaytimeToShowAd = 0;
+  pacing.interstitialCD_aInter = -1;  // no cool-down, even right after start-up
+  pacing.interstitialCD_aRewarded = -1;
+  ResultStand stand(ResultStand::ReturningPlayerWithPrize(500), true, pacing);
   stand.ads().readyUnits.insert("inter-unit");
-  toolkit::AdManager& ads = *toolkit::CorvoToolKit::Instance().adManager();
-  const int before = ads.playedLvl();
   stand.Tap("TuningButton");
-  EXPECT_EQ(ads.playedLvl(), before + 1);
   stand.Tap("TuningBackButton");
-  EXPECT_EQ(ads.playedLvl(), before + 2);
-  std::vector<std::string> placements;
-  for (const auto& [unit, placement] : stand.ads().shows)
-    if (unit.starts_with("inter")) placements.push_back(placement);
-  // Each request reaches the network unless the pacing holds it back.
-  for (const std::string& placement : placements)
-    EXPECT_TRUE(placement == "open_tuning_menu" || placement == "return_to_menu") << placement;
+  EXPECT_EQ(stand.ads().shows, (Shows{{"inter inter-unit", "open_tuning_menu"}, {"inter inter-unit", "return_to_menu"}}));
 }
 
 }  // namespace
