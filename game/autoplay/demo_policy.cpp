@@ -42,7 +42,7 @@ bool DemoPolicy::RaceLooksWinnable(const GarageView& view) {
 // is cheap enough beside it. A part is within reach while the tuning screen
 // could be opened and the bike offers it unbought, or while the screen is
 // open and its button pressable; an upgrade while its button is pressable
-// (or the tuning screen hides the panel).
+// (or, behind the tuning screen, on sale).
 std::optional<DemoPolicy::Purchase> DemoPolicy::NextPurchase(const GarageView& view) const {
   std::optional<Purchase> counter;
   std::optional<Purchase> income;
@@ -51,7 +51,7 @@ std::optional<DemoPolicy::Purchase> DemoPolicy::NextPurchase(const GarageView& v
   };
   for (const UpgradeOffer& offer : view.upgrades) {
     // Hidden behind the tuning screen, the panel is one tap on its back button away.
-    if (!offer.pressable && !view.tuningOpen) continue;
+    if (!offer.pressable && !(view.tuningOpen && offer.forSale)) continue;
     const Purchase purchase{.isPart = false, .upgrade = offer.kind, .price = offer.price};
     consider(offer.kind == UpgradeKind::Income ? income : counter, purchase);
   }

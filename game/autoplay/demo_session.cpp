@@ -72,7 +72,7 @@ void DemoSession::Act() {
       return;
     case Phase::Revving: {
       if (!engine_.HasScene()) return;
-      const GarageView view = ReadGarageView(engine_.scene());
+      const GarageView view = ReadRevView(engine_.scene());
       const bool noEffect = view.stamina <= 0.0f && seconds() - revStartedAt_ >= kRevNoEffectSeconds;
       if (noEffect || policy_.Decide(view, true).kind == Action::Kind::StopRev) {
         input.QueuePointerUp(pointer_);

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_find.h"
 #include "game/autoplay/pressable.h"
 #include "game/progression/tuning_parts.h"
 #include "game/world/global_manager.h"
@@ -111,22 +112,30 @@ int WalletMoney(const Scene& scene) {
   return wallet != nullptr ? wallet->money : 0;
 }
 
-GarageView ReadGarageView(Scene& scene) {
+GarageView ReadRevView(Scene& scene) {
   GarageView view;
-  if (scene.Find("MainScreen") == nullptr) return view;
+  const GameObject* main = scene.Find("MainScreen");
+  if (main == nullptr) return view;
   view.gameScene = true;
+  view.mainScreen = main->activeInHierarchy();
   view.advertShowing = ActiveInHierarchy(scene, "AdOverlay");
-  view.money = WalletMoney(scene);
   if (const GameObject* bar = scene.Find("StaminaSlider"))
     if (const Slider* slider = bar->GetComponent<Slider>()) view.stamina = slider->value();
+  return view;
+}
+
+GarageView ReadGarageView(Scene& scene) {
+  GarageView view = ReadRevView(scene);
+  if (!view.gameScene) return view;
+  view.money = WalletMoney(scene);
   view.level = GlobalManager::GetCurrentLevel();
   view.bike = GlobalManager::GetCurrentBike();
-
-  view.mainScreen = ActiveInHierarchy(scene, "MainScreen");
   for (int index = 0; index < kUpgradeKindCount; ++index) {
     UpgradeOffer& offer = view.upgrades[static_cast<std::size_t>(index)];
     offer.kind = static_cast<UpgradeKind>(index);
     offer.pressable = PressableButton(scene, UpgradeButtonName(offer.kind)) != nullptr;
+    if (const Button* button = FindButton(scene, UpgradeButtonName(offer.kind)))
+      offer.forSale = button->interactable && button->enabled() && button->gameObject().activeSelf();
     const std::string kind = UpgradeName(offer.kind);
     offer.level = LevelFromLabel(LabelText(scene, kind + "LevelText"));
     const std::optional<int> shown = WholeNumber(LabelText(scene, kind + "CostText"));

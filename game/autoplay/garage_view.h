@@ -30,6 +30,9 @@ std::string UpgradeButtonName(UpgradeKind kind);
 struct UpgradeOffer {
   UpgradeKind kind = UpgradeKind::Stamina;
   bool pressable = false;
+  // Its button is switched on and interactable itself, whether or not the
+  // panel above it is shown (the tuning screen hides the panel).
+  bool forSale = false;
   // What the next level costs: the label's number, or while the label reads
   // FREE (the wallet is short, and a tap would ask for an advert) the game's
   // own price for the next level.
@@ -80,6 +83,10 @@ struct GarageView {
 // The whole view; on a scene that is not the game scene, gameScene is false
 // and the rest is left as it is by default.
 GarageView ReadGarageView(Scene& scene);
+
+// Only what a run on the dyno needs (gameScene, advertShowing, stamina,
+// mainScreen): read every frame while the finger is down.
+GarageView ReadRevView(Scene& scene);
 
 // The wallet's balance (0 before the game scene is there).
 int WalletMoney(const Scene& scene);
