@@ -19,6 +19,7 @@
 #include "app/automation/standard_commands.h"
 #include "app/data_directory.h"
 #include "app/data_directory_lock.h"
+#include "app/demo_run.h"
 #include "app/exit_status.h"
 #include "app/game_window.h"
 #include "app/headless_loop.h"
@@ -68,6 +69,8 @@ struct ToolkitClockFromEngine {
 // scene may still save progress as it goes) is gone before the services, the
 // store and the log it uses; the window lets go of the engine first.
 struct Session {
+  // A demo given no data directory plays on a temporary one, removed last.
+  std::optional<DemoDataDirectory> demoDir;
   std::optional<Script> script;
   std::filesystem::path dataDir;
   std::unique_ptr<DataDirectoryLock> lock;
@@ -81,6 +84,9 @@ struct Session {
   // Only a player's own session in the window runs on the real calendar and
   // closes adverts by hand; everything measured or scripted repeats exactly.
   bool realTime = false;
+
+  // No script and no window: the demo player plays.
+  bool PlaysDemo() const { return !script && !window; }
 
   ~Session() {
     if (window) window->Detach();
@@ -116,6 +122,12 @@ void ParseScriptFile(Session& session, const Options& options) {
 void OpenDataDirectory(Session& session, const Options& options) {
   if (options.dataDir) {
     session.dataDir = *options.dataDir;
+  } else if (session.PlaysDemo()) {
+    try {
+      session.dataDir = session.demoDir.emplace().path();
+    } catch (const std::filesystem::filesystem_error& error) {
+      Refuse(error.what());
+    }
   } else if (auto fallback = DefaultDataDirectory(ProcessEnvironment)) {
     session.dataDir = *fallback;
   } else {
@@ -145,6 +157,8 @@ void OpenStore(Session& session) {
   session.store->SetWriteFailurePolicy(WriteFailurePolicy::Record);
   PreferenceStore::Install(session.store.get());
   log::SetFile(session.dataDir / "redline.log");
+  // A player may walk away or the system may end the game from here on.
+  if (session.window) session.window->onFocusLost = [&store = *session.store] { store.Flush(); };
 }
 
 // The designer's data from the assets; a broken asset stops the start.
@@ -187,7 +201,8 @@ void OpenFrameTimes(Session& session, const Options& options) {
 }
 
 // The game window unless the run is headless; without a display the game
-// says why and runs headless.
+// says why and runs headless. Before the data directory is chosen, so a run
+// that turns out to play the demo knows it in time to keep off the save.
 void OpenWindow(Session& session, const Options& options, std::ostream& errors) {
   const bool scripted = session.script.has_value();
   if (!options.headless) {
@@ -201,8 +216,6 @@ void OpenWindow(Session& session, const Options& options, std::ostream& errors) 
   PrintNotices(options, session.window != nullptr, errors);
   OpenFrameTimes(session, options);
   session.realTime = session.window && !scripted && !options.frames;
-  // A player may walk away or the system may end the game from here on.
-  if (session.window) session.window->onFocusLost = [&store = *session.store] { store.Flush(); };
 }
 
 void BuildEngine(Session& session, const Options& options) {
@@ -240,7 +253,8 @@ int RunScriptSession(Session& session, std::ostream& out, std::ostream& errors) 
   return RunScript(*session.script, context, errors);
 }
 
-// The script, the player's window, or frames without a window until stopped.
+// The script, the player's window, or the demo without a window, as fast
+// as frames come, until its end, --frames or a stop.
 int Run(Session& session, const Options& options, std::ostream& out, std::ostream& errors) {
   if (session.script) return RunScriptSession(session, out, errors);
   StopOnSignals signals;
@@ -250,11 +264,8 @@ int Run(Session& session, const Options& options, std::ostream& out, std::ostrea
                   {[&signals] { return signals.Requested(); }});
     return kExitOk;
   }
-  RealTimePacer pacer;
-  HeadlessLoopHooks hooks{[&] { return signals.Requested() || session.SaveFailure(); }, {}};
-  // With a frame count the run is a measurement or a smoke test: no pacing.
-  if (!options.frames) hooks.pace = [&pacer] { pacer.WaitForNextFrame(); };
-  RunHeadlessLoop(*session.engine, options.frames, hooks);
+  RunDemo(*session.engine, options.frames, [&] { return signals.Requested() || session.SaveFailure().has_value(); },
+          out);
   return kExitOk;
 }
 
@@ -286,11 +297,11 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& erro
   try {
     Session session;
     ParseScriptFile(session, options);
+    OpenWindow(session, options, errors);
     OpenDataDirectory(session, options);
     OpenStore(session);
     LoadGameData(session);
     StartServices(session);
-    OpenWindow(session, options, errors);
     BuildEngine(session, options);
     const int status = Run(session, options, out, errors);
     return Finish(session, options, status, errors);

@@ -1,0 +1,199 @@
+#include "game/autoplay/demo_session.h"
+
+#include <fmt/format.h>
+
+#include "engine/runtime/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_find.h"
+#include "game/autoplay/pressable.h"
+#include "game/world/global_manager.h"
+
+namespace redline::autoplay {
+namespace {
+
+// Frames after a tap's release before its outcome is read: the request is
+// carried out by the systems in the frames that follow the click.
+constexpr int kSettleFrames = 3;
+// Frames between two looks at the garage while nothing is to be done (a race
+// running, an advert up, stamina recovering): about 0.08 s.
+constexpr int kIdleLookFrames = 5;
+// A press that has not moved the stamina bar after this long (seconds) did not
+// reach the bike; the finger is lifted.
+constexpr double kRevNoEffectSeconds = 1.0;
+
+}  // namespace
+
+DemoSession::DemoSession(Engine& engine, std::ostream* echo, DemoPolicy policy)
+    : engine_(engine), policy_(policy), log_(echo) {}
+
+double DemoSession::seconds() const {
+  return engine_.clock();
+}
+
+void DemoSession::RunFrames(std::int64_t count) {
+  for (std::int64_t frame = 0; frame < count; ++frame) Frame();
+}
+
+bool DemoSession::Over(const DemoStop& stop) const {
+  if (seconds() >= stop.maxSeconds) return true;
+  if (!stop.untilBike || *stop.untilBike < 0 || *stop.untilBike >= GameSettings::kBikeCount) return false;
+  const std::optional<double>& reached = progress_.bikeReachedAt[static_cast<std::size_t>(*stop.untilBike)];
+  return reached && seconds() >= *reached + stop.tailSeconds;
+}
+
+std::int64_t DemoSession::Run(const DemoStop& stop) {
+  std::int64_t frames = 0;
+  while (!Over(stop)) {
+    Frame();
+    ++frames;
+  }
+  return frames;
+}
+
+void DemoSession::Frame() {
+  Act();
+  engine_.Frame(kFrameSeconds);
+  if (phase_ == Phase::Settle && --framesLeft_ <= 0) {
+    Report();
+    phase_ = Phase::Idle;
+  }
+  TrackBikes();
+}
+
+void DemoSession::Act() {
+  Input& input = engine_.input();
+  switch (phase_) {
+    case Phase::TapDown:
+      input.QueuePointerUp(pointer_);
+      phase_ = Phase::Settle;
+      framesLeft_ = kSettleFrames;
+      return;
+    case Phase::Settle:
+      return;
+    case Phase::Revving: {
+      if (!engine_.HasScene()) return;
+      const GarageView view = ReadRevView(engine_.scene());
+      const bool noEffect = view.stamina <= 0.0f && seconds() - revStartedAt_ >= kRevNoEffectSeconds;
+      if (noEffect || policy_.Decide(view, true).kind == Action::Kind::StopRev) {
+        input.QueuePointerUp(pointer_);
+        phase_ = Phase::Idle;
+        framesLeft_ = 0;
+      }
+      return;
+    }
+    case Phase::Idle:
+      break;
+  }
+  if (framesLeft_ > 0) {
+    --framesLeft_;
+    return;
+  }
+  if (!engine_.HasScene()) return;
+  const GarageView view = ReadGarageView(engine_.scene());
+  if (!view.winClaimPressable && !view.loseClaimPressable) collected_ = false;
+  Action action = policy_.Decide(view, false);
+  // One collect per result screen: the screen stays up a moment after it.
+  if (collected_ && (action.intent == Intent::ClaimWin || action.intent == Intent::ClaimLose)) action = Action::Wait();
+  switch (action.kind) {
+    case Action::Kind::Tap:
+      StartTap(action, view);
+      return;
+    case Action::Kind::StartRev:
+      pointer_ = RevPoint(input.screenSize);
+      if (!IsOverEmptyScreen(engine_.scene(), pointer_)) break;
+      input.QueuePointerDown(pointer_);
+      phase_ = Phase::Revving;
+      revStartedAt_ = seconds();
+      return;
+    case Action::Kind::StopRev:
+    case Action::Kind::Wait:
+      break;
+  }
+  framesLeft_ = kIdleLookFrames;
+}
+
+void DemoSession::StartTap(const Action& action, const GarageView& view) {
+  // The policy reads the same rule, but a press of anything a finger could
+  // not press now never happens.
+  Button* button = PressableButton(engine_.scene(), action.button);
+  if (button == nullptr) {
+    framesLeft_ = kIdleLookFrames;
+    return;
+  }
+  pointer_ = ScreenCenter(button->gameObject());
+  engine_.input().QueuePointerDown(pointer_);
+  taps_.push_back(action.button);
+  pending_ = action;
+  before_ = view;
+  phase_ = Phase::TapDown;
+}
+
+void DemoSession::Log(const std::string& text, int money) {
+  log_.Write(seconds(), fmt::format("{}, money {}", text, money));
+}
+
+// What the tap did, read from the garage after it settled.
+void DemoSession::Report() {
+  const GarageView after = ReadGarageView(engine_.scene());
+  auto bought = [this] {
+    ++progress_.purchases;
+    if (!progress_.firstPurchaseAt) progress_.firstPurchaseAt = seconds();
+  };
+  switch (pending_.intent) {
+    case Intent::Upgrade: {
+      const int level = after.upgrade(pending_.upgrade).level;
+      if (level <= before_.upgrade(pending_.upgrade).level) break;
+      bought();
+      Log(fmt::format("bought {} level {} for {}", UpgradeName(pending_.upgrade), level, pending_.price), after.money);
+      break;
+    }
+    case Intent::Part: {
+      const PartOffer& part = after.parts.at(static_cast<std::size_t>(pending_.partPosition));
+      if (!part.bought) break;
+      bought();
+      Log(fmt::format("fitted the {} part for {}", PartName(part.part), pending_.price), after.money);
+      break;
+    }
+    case Intent::Race:
+      if (after.mainScreen) break;  // the race did not begin
+      ++progress_.races;
+      if (!progress_.firstRaceAt) progress_.firstRaceAt = seconds();
+      Log(fmt::format("race {} started ({})", progress_.races, before_.raceDifficulty), after.money);
+      break;
+    case Intent::ClaimWin:
+    case Intent::ClaimLose: {
+      const bool won = pending_.intent == Intent::ClaimWin;
+      collected_ = true;
+      if (won) ++progress_.wins;
+      if (!progress_.firstRaceWon) progress_.firstRaceWon = won;
+      Log(fmt::format("race {} {}, collected {}", progress_.races, won ? "won" : "lost", after.money - before_.money),
+          after.money);
+      break;
+    }
+    case Intent::StartGift:
+      Log(fmt::format("took the start gift of {}", after.money - before_.money), after.money);
+      break;
+    case Intent::OpenTuning:
+    case Intent::CloseTuning:
+    case Intent::NextBike:
+    case Intent::None:
+      break;
+  }
+}
+
+// Unlocks and bike changes, whoever made them (a won race puts a new bike on
+// the dyno by itself; the paging buttons change it too).
+void DemoSession::TrackBikes() {
+  if (!engine_.HasScene() || engine_.scene().Find("MainScreen") == nullptr) return;
+  const int level = GlobalManager::GetCurrentLevel();
+  const int bike = GlobalManager::GetCurrentBike();
+  auto money = [this] { return WalletMoney(engine_.scene()); };
+  if (level_ && level > *level_) Log(fmt::format("unlocked bike {}", level + 1), money());
+  if (bike_ && bike != *bike_) Log(fmt::format("bike {} on the dyno", bike + 1), money());
+  if (bike >= 0 && bike < GameSettings::kBikeCount && !progress_.bikeReachedAt[static_cast<std::size_t>(bike)])
+    progress_.bikeReachedAt[static_cast<std::size_t>(bike)] = seconds();
+  level_ = level;
+  bike_ = bike;
+}
+
+}  // namespace redline::autoplay

@@ -1,0 +1,97 @@
+#pragma once
+// Plays the demo policy on an Engine, one frame of 1/60 s per Frame(): reads
+// the garage, does what the policy says through the engine's pointer input
+// (a tap presses at the button's centre in one frame and releases there in
+// the next, as a finger would; revving holds the pointer over empty screen),
+// and logs each purchase, race start, race result, bike unlock and bike
+// change with the game time and the wallet. The engine may still be on the
+// loader scene: the session waits for the game scene.
+//
+// It presses only what PressableButton allows at that moment, whatever the
+// policy asks. The engine must have a store installed (the session reads
+// "LEVEL" and "BIKE").
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/autoplay/demo_log.h"
+#include "game/autoplay/demo_policy.h"
+#include "game/world/game_settings.h"
+
+namespace redline {
+class Engine;
+}
+
+namespace redline::autoplay {
+
+// When a session ends.
+struct DemoStop {
+  double maxSeconds = 15.0 * 60.0;  // game time
+  // Stop early once this bike (0-based, as "BIKE") is on the dyno...
+  std::optional<int> untilBike;
+  // ...and this many seconds of game time after it.
+  double tailSeconds = 20.0;
+};
+
+// What the session reached, for the balance figures.
+struct DemoProgress {
+  std::optional<double> firstPurchaseAt;  // game seconds
+  std::optional<double> firstRaceAt;
+  std::optional<bool> firstRaceWon;
+  // Per bike (0-based): when it first stood on the dyno; bike 0 from the start.
+  std::array<std::optional<double>, GameSettings::kBikeCount> bikeReachedAt{};
+  int purchases = 0;
+  int races = 0;
+  int wins = 0;
+};
+
+class DemoSession {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  explicit DemoSession(Engine& engine, std::ostream* echo = nullptr, DemoPolicy policy = DemoPolicy());
+
+  // Exactly one engine frame.
+  void Frame();
+  void RunFrames(std::int64_t count);
+  // Frames until `stop` says the session is over; returns how many ran.
+  std::int64_t Run(const DemoStop& stop);
+  bool Over(const DemoStop& stop) const;
+
+  double seconds() const;
+  const std::vector<std::string>& lines() const { return log_.lines(); }
+  const DemoProgress& progress() const { return progress_; }
+  // Every button pressed, in order.
+  const std::vector<std::string>& taps() const { return taps_; }
+
+ private:
+  enum class Phase { Idle, TapDown, Settle, Revving };
+
+  void Act();
+  void StartTap(const Action& action, const GarageView& view);
+  void Report();
+  void TrackBikes();
+  void Log(const std::string& text, int money);
+
+  Engine& engine_;
+  DemoPolicy policy_;
+  DemoLog log_;
+  DemoProgress progress_;
+  std::vector<std::string> taps_;
+
+  Phase phase_ = Phase::Idle;
+  int framesLeft_ = 0;        // in Settle, and between idle decisions
+  Vector2 pointer_{};         // where the finger is down
+  Action pending_;            // the tap being carried out
+  GarageView before_;         // the garage as it was when it was chosen
+  double revStartedAt_ = 0.0;
+  bool collected_ = false;    // the result on screen has been collected
+  std::optional<int> level_;  // last seen "LEVEL" and "BIKE"
+  std::optional<int> bike_;
+};
+
+}  // namespace redline::autoplay
