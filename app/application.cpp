@@ -223,7 +223,8 @@ void BuildEngine(Session& session, const Options& options) {
     outside.PlatformPrompts().SetAnswersAtOnce(false);
   }
   const PreferenceStore& store = *session.store;
-  engine.sceneLoaded.push_back([&outside](Scene& scene) { BuildPromptDialogs(scene, outside.PlatformPrompts()); });
+  engine.sceneLoaded.push_back(
+      [&outside](Scene& scene) { BuildPromptDialogs(scene, outside.PlatformPrompts()); });
   engine.sceneLoaded.push_back([&outside](Scene& scene) { BuildAdOverlay(scene, outside.AdNetwork()); });
   engine.sceneLoaded.push_back([&store](Scene& scene) { BuildSaveNotice(scene, store); });
   if (session.window) session.window->Attach(engine);

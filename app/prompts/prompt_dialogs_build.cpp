@@ -18,7 +18,8 @@ using ui::Pointer;
 
 // The game stays visible, dimmed, under the dialog.
 constexpr Color kBackdrop{0.03f, 0.03f, 0.05f, 0.72f};
-constexpr Color kCard{palette::kPanel.x, palette::kPanel.y, palette::kPanel.z, 0.97f};  // the panel colour, opaque
+constexpr Color kCard{palette::kPanel.x, palette::kPanel.y, palette::kPanel.z,
+                      0.97f};  // the panel colour, opaque
 constexpr Color kNote{0.7f, 0.66f, 0.6f, 1.0f};
 constexpr Color kBuyGreen{0.15f, 0.65f, 0.25f, 1.0f};
 
@@ -36,7 +37,8 @@ struct DialogObjects {
 // A full-screen backdrop that takes every press, the dialog's card on it,
 // and a note on the card's foot saying whose dialog this stands in for.
 DialogObjects Dialog(GameObject& root, const std::string& name, const std::string& note, Vector2 cardSize) {
-  GameObject& backdrop = ui::AddPicture(root, name, ui::Filling(), "", kBackdrop, Pointer::Catch).gameObject();
+  GameObject& backdrop =
+      ui::AddPicture(root, name, ui::Filling(), "", kBackdrop, Pointer::Catch).gameObject();
   GameObject& card =
       ui::AddPicture(backdrop, name + "Card", Centred({}, cardSize), "panel", kCard).gameObject();
   ui::AddPicture(card, name + "Stripe", ui::Pinned(ui::kTop, {0.0f, -14.0f}, {cardSize.x - 80.0f, 14.0f}),
@@ -62,7 +64,8 @@ struct DialogButtons {
 };
 
 GameObject& BuildRateUs(GameObject& root, DialogButtons& buttons) {
-  const DialogObjects dialog = Dialog(root, "RateUsDialog", "store rating request (local stand-in)", kRateUsCard);
+  const DialogObjects dialog =
+      Dialog(root, "RateUsDialog", "store rating request (local stand-in)", kRateUsCard);
   GameObject& card = *dialog.card;
   ui::AddLabel(card, "RateUsTitleText", Centred({0.0f, 260.0f}, {840.0f, 100.0f}), "ENJOYING REDLINE?",
                {.fontSize = 68, .color = palette::kCream});
@@ -81,7 +84,8 @@ GameObject& BuildSubscription(GameObject& root, DialogButtons& buttons) {
   const DialogObjects dialog =
       Dialog(root, "SubscriptionDialog", "store subscription sheet (local stand-in)", kSubscriptionCard);
   GameObject& card = *dialog.card;
-  ui::AddPicture(card, "SubscriptionBadge", Centred({0.0f, 320.0f}, {170.0f, 170.0f}), "star", palette::kGold);
+  ui::AddPicture(card, "SubscriptionBadge", Centred({0.0f, 320.0f}, {170.0f, 170.0f}), "star",
+                 palette::kGold);
   ui::AddLabel(card, "SubscriptionTitleText", Centred({0.0f, 180.0f}, {840.0f, 100.0f}), "REDLINE VIP",
                {.fontSize = 72, .color = palette::kAccent});
   ui::AddLabel(card, "SubscriptionOfferText", Centred({0.0f, 30.0f}, {840.0f, 180.0f}),

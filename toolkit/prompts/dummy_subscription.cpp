@@ -38,11 +38,11 @@ void DummySubscription::ShowSubscription(ToolkitCallback windowClosed) {
   _onSubscriptionShow(kLabel, kValue);
   CorvoGamesLoger::DebugLog("[DummySubscription]Subscription shown");
   // Copies, not this: the sheet may be answered after the toolkit is gone.
-  prompts->OfferSubscription(
-      [windowClosed = std::move(windowClosed), onClosed = _onSubscriptionClosed](SubscriptionOutcome outcome) {
-        CorvoGamesLoger::DebugLog(std::string("[DummySubscription]Subscription ") + NameOf(outcome));
-        Close(windowClosed, onClosed);
-      });
+  prompts->OfferSubscription([windowClosed = std::move(windowClosed),
+                              onClosed = _onSubscriptionClosed](SubscriptionOutcome outcome) {
+    CorvoGamesLoger::DebugLog(std::string("[DummySubscription]Subscription ") + NameOf(outcome));
+    Close(windowClosed, onClosed);
+  });
 }
 
 void DummySubscription::FirstSubscription(ToolkitCallback onSubscriptionClosed) {

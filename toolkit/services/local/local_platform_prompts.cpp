@@ -13,9 +13,12 @@ namespace {
 
 const char* NameOf(PromptAnswer::Kind kind) {
   switch (kind) {
-    case PromptAnswer::Kind::Close: return "close";
-    case PromptAnswer::Kind::Buy: return "buy";
-    case PromptAnswer::Kind::Rate: return "rate";
+    case PromptAnswer::Kind::Close:
+      return "close";
+    case PromptAnswer::Kind::Buy:
+      return "buy";
+    case PromptAnswer::Kind::Rate:
+      return "rate";
   }
   return "close";
 }
@@ -23,9 +26,12 @@ const char* NameOf(PromptAnswer::Kind kind) {
 // What the answer did to the prompt, as the log says it.
 const char* OutcomeWord(PromptAnswer::Kind kind) {
   switch (kind) {
-    case PromptAnswer::Kind::Close: return "closed";
-    case PromptAnswer::Kind::Buy: return "bought";
-    case PromptAnswer::Kind::Rate: return "rated";
+    case PromptAnswer::Kind::Close:
+      return "closed";
+    case PromptAnswer::Kind::Buy:
+      return "bought";
+    case PromptAnswer::Kind::Rate:
+      return "rated";
   }
   return "closed";
 }
@@ -45,9 +51,12 @@ PromptAnswer PromptAnswer::Rate(int stars) {
 
 bool PromptAnswer::Fits(PromptKind prompt) const {
   switch (kind) {
-    case Kind::Close: return true;
-    case Kind::Buy: return prompt == PromptKind::Subscription;
-    case Kind::Rate: return prompt == PromptKind::RateUs;
+    case Kind::Close:
+      return true;
+    case Kind::Buy:
+      return prompt == PromptKind::Subscription;
+    case Kind::Rate:
+      return prompt == PromptKind::RateUs;
   }
   return false;
 }
@@ -82,7 +91,9 @@ bool LocalPlatformPrompts::Answer(const PromptAnswer& answer) {
 }
 
 void LocalPlatformPrompts::Ask(Prompt prompt) {
-  if (onScreen_ || !waiting_.empty() || finishing_) {
+  // Behind the waiting ones too: an answered offer's callback asking for
+  // another comes after those that were asked for before it.
+  if (onScreen_ || !waiting_.empty()) {
     events_.Append({"prompts", NameOf(prompt.kind), {"queued"}, {}});
     waiting_.push_back(std::move(prompt));
     return;
@@ -114,16 +125,9 @@ void LocalPlatformPrompts::Finish(const PromptAnswer& answer, AnsweredBy by) {
   record.Field("by", by == AnsweredBy::Player ? "player" : "preset");
   events_.Append(record);
 
-  if (ended.done) {
-    // Restored even if the callback throws, so later prompts are not held back for good.
-    struct Finishing {
-      bool& flag;
-      bool before;
-      ~Finishing() { flag = before; }
-    } finishing{finishing_, finishing_};
-    finishing_ = true;
-    ended.done(answer.kind == PromptAnswer::Kind::Buy ? SubscriptionOutcome::Bought : SubscriptionOutcome::Closed);
-  }
+  if (ended.done)
+    ended.done(answer.kind == PromptAnswer::Kind::Buy ? SubscriptionOutcome::Bought
+                                                      : SubscriptionOutcome::Closed);
   ShowNextWaiting();
 }
 

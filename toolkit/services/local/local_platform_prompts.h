@@ -117,9 +117,6 @@ class LocalPlatformPrompts final : public IPlatformPromptsService {
   EventLog& events_;
   std::optional<OnScreen> onScreen_;
   std::deque<Prompt> waiting_;
-  // Set while an answered prompt's callback runs: a prompt it asks for
-  // waits behind those already waiting.
-  bool finishing_ = false;
 };
 
 }  // namespace redline::toolkit::local
