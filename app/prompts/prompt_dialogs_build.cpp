@@ -40,7 +40,7 @@ DialogObjects Dialog(GameObject& root, const std::string& name, const std::strin
   GameObject& backdrop =
       ui::AddPicture(root, name, ui::Filling(), "", kBackdrop, Pointer::Catch).gameObject();
   GameObject& card =
-      ui::AddPicture(backdrop, name + "Card", Centred({}, cardSize), "panel", kCard).gameObject();
+      ui::AddPicture(backdrop, name + "Card", Centred({}, cardSize), "rounded", kCard).gameObject();
   ui::AddPicture(card, name + "Stripe", ui::Pinned(ui::kTop, {0.0f, -14.0f}, {cardSize.x - 80.0f, 14.0f}),
                  "bar", palette::kAccent);
   ui::AddLabel(card, name + "NoteText", ui::Pinned(ui::kBottom, {0.0f, 45.0f}, {cardSize.x - 80.0f, 50.0f}),
