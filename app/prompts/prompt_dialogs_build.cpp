@@ -18,8 +18,8 @@ using ui::Pointer;
 
 // The game stays visible, dimmed, under the dialog.
 constexpr Color kBackdrop{0.03f, 0.03f, 0.05f, 0.72f};
-constexpr Color kCard{palette::kPanel.x, palette::kPanel.y, palette::kPanel.z,
-                      0.97f};  // the panel colour, opaque
+// The panel colour, opaque: nothing of the screen under the card shows through.
+constexpr Color kCard{palette::kPanel.x, palette::kPanel.y, palette::kPanel.z, 1.0f};
 constexpr Color kNote{0.7f, 0.66f, 0.6f, 1.0f};
 constexpr Color kBuyGreen{0.15f, 0.65f, 0.25f, 1.0f};
 
