@@ -23,6 +23,7 @@
 #include "app/exit_status.h"
 #include "app/game_window.h"
 #include "app/headless_loop.h"
+#include "app/prompts/prompt_dialogs.h"
 #include "app/save_notice.h"
 #include "app/window_loop.h"
 #include "engine/core/log.h"
@@ -225,12 +226,18 @@ void BuildEngine(Session& session, const Options& options) {
   toolkit::local::LocalServices& outside = *session.outside;
   engine.serviceUpdates.push_back([&outside] { outside.Update(); });
   EventSystem::Install(engine);  // pointer presses reach the UI's buttons
-  // Every scene gets the advert overlay and banner and the notice that
-  // progress is not being saved on top. A player in the window closes adverts
-  // with the close button; scripted and headless runs keep them closing by
-  // themselves so their outcome is the same.
-  if (session.realTime) outside.AdNetwork().SetAdvertsCloseByThemselves(false);
+  // Every scene gets the prompt dialogs, the advert overlay and banner above
+  // them and the notice that progress is not being saved on top. A player in
+  // the window closes adverts with the close button and answers the prompts;
+  // scripted and headless runs keep adverts closing by themselves and answer
+  // prompts with the preset answer, so their outcome is the same.
+  if (session.realTime) {
+    outside.AdNetwork().SetAdvertsCloseByThemselves(false);
+    outside.PlatformPrompts().SetAnswersAtOnce(false);
+  }
   const PreferenceStore& store = *session.store;
+  engine.sceneLoaded.push_back(
+      [&outside](Scene& scene) { BuildPromptDialogs(scene, outside.PlatformPrompts()); });
   engine.sceneLoaded.push_back([&outside](Scene& scene) { BuildAdOverlay(scene, outside.AdNetwork()); });
   engine.sceneLoaded.push_back([&store](Scene& scene) { BuildSaveNotice(scene, store); });
   if (session.window) session.window->Attach(engine);

@@ -1,11 +1,13 @@
 #include "toolkit/prompts/dummy_rate_us.h"
 
 #include "toolkit/hub/corvo_games_loger.h"
+#include "toolkit/services/services.h"
 
 namespace redline::toolkit {
 
 void DummyRateUs::ShowRateUS() {
   CorvoGamesLoger::DebugLog("Tried to show Rate us via dummy");
+  if (IPlatformPromptsService* prompts = Services::InstalledPlatformPrompts()) prompts->RequestRating();
 }
 
 }  // namespace redline::toolkit

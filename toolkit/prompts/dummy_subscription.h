@@ -1,6 +1,10 @@
 #pragma once
-// Stand-in for a subscription offer window: "shows" and closes the offer at
-// once, firing the hub's SubscriptionShow and SubscriptionClosed around it.
+// Stand-in for a subscription offer window. It fires the hub's
+// SubscriptionShow, and SubscriptionClosed once the offer closed, with the
+// window-closed callback in between. The offers the level counter makes go
+// to the platform's prompts service when one is installed and close when
+// the player answers its sheet; without one, and for the first offer at
+// start-up (so no launch is held up by a window), the offer closes at once.
 #include "toolkit/hub/hub_action.h"
 #include "toolkit/interfaces/subscription.h"
 
@@ -14,6 +18,8 @@ class DummySubscription : public ISubscription {
   void FirstSubscription(ToolkitCallback onSubscriptionClosed) override;
 
  private:
+  void ShowAndCloseAtOnce(const ToolkitCallback& windowClosed);
+
   HubAction _onSubscriptionShow;
   HubAction _onSubscriptionClosed;
 };

@@ -30,6 +30,11 @@ IPlatformAnalyticsService& Services::PlatformAnalytics() {
 
 IAdMediationService* Services::InstalledAdMediation() { return Installed().adMediation; }
 IGameAnalyticsService* Services::InstalledGameAnalytics() { return Installed().gameAnalytics; }
+IPlatformPromptsService* Services::InstalledPlatformPrompts() { return Installed().platformPrompts; }
+
+const char* NameOf(SubscriptionOutcome outcome) {
+  return outcome == SubscriptionOutcome::Bought ? "bought" : "closed";
+}
 
 const char* NameOf(DependencyStatus status) {
   switch (status) {

@@ -29,8 +29,10 @@ TEST_F(LocalServicesTest, InstallsItsServicesUntilItIsGone) {
     EXPECT_EQ(&Services::GameAnalytics(), &services.GameAnalytics());
     EXPECT_EQ(&Services::Attribution(), &services.Attribution());
     EXPECT_EQ(&Services::PlatformAnalytics(), &services.PlatformAnalytics());
+    EXPECT_EQ(Services::InstalledPlatformPrompts(), &services.PlatformPrompts());
   }
   EXPECT_THROW(Services::AdMediation(), std::logic_error);
+  EXPECT_EQ(Services::InstalledPlatformPrompts(), nullptr);
 }
 
 TEST_F(LocalServicesTest, UpdateDrivesTheAdNetworkAndTheRemoteConfigurationIntoTheSaveFile) {

@@ -15,6 +15,9 @@
 #include "toolkit/prompts/rate_us_manager.h"
 #include "toolkit/prompts/subscriptions_manager.h"
 #include "toolkit/prompts/tolka_subscription.h"
+#include "toolkit/services/local/event_log.h"
+#include "toolkit/services/local/local_platform_prompts.h"
+#include "toolkit/services/services.h"
 
 namespace redline::toolkit {
 namespace {
@@ -164,6 +167,81 @@ TEST(DummySubscriptionTest, ShowsAndClosesAtOnceAroundTheCallback) {
 
   subscription.ShowSubscription(nullptr);  // no callback: the events still fire
   EXPECT_EQ(order.size(), 5u);
+}
+
+// The placeholders with the local platform prompts installed, as in the
+// window: the player answers the prompt.
+class PromptsThroughThePlatformTest : public ::testing::Test {
+ protected:
+  PromptsThroughThePlatformTest() {
+    Services::Install({&sandbox_.adMediation, &sandbox_.gameAnalytics, &sandbox_.attribution,
+                       &sandbox_.platformAnalytics, &prompts_});
+  }
+  ~PromptsThroughThePlatformTest() override { Services::Uninstall(); }
+
+  // After the subscription added its events to the hub.
+  void RecordOfferEvents() {
+    EventsObserver& hub = EventsObserver::Instance();
+    for (const char* name : {"SubscriptionShow", "SubscriptionClosed"})
+      hub.RegisterAction(name,
+                         HubAction::Make(this, name, [this, name](const std::string&, const EventValue&) {
+                           order_.push_back(name);
+                         }));
+  }
+
+  ToolkitSandbox sandbox_;
+  local::EventLog events_;
+  local::LocalPlatformPrompts prompts_{{.answersAtOnce = false}, events_};
+  std::vector<std::string> order_;
+};
+
+TEST_F(PromptsThroughThePlatformTest, OfferClosesOnlyOnceThePlayerAnswersTheSheet) {
+  DummySubscription subscription;
+  RecordOfferEvents();
+  CorvoGamesLoger::Capture capture;
+  subscription.ShowSubscription([this] { order_.push_back("callback"); });
+  ASSERT_TRUE(prompts_.Showing().has_value());
+  EXPECT_EQ(prompts_.Showing()->kind, local::PromptKind::Subscription);
+  EXPECT_EQ(order_, std::vector<std::string>{"SubscriptionShow"});
+
+  ASSERT_TRUE(prompts_.Answer(local::PromptAnswer::Buy()));
+  EXPECT_EQ(order_, (std::vector<std::string>{"SubscriptionShow", "callback", "SubscriptionClosed"}));
+  EXPECT_EQ(capture.Logs(), (std::vector<std::string>{"[DummySubscription]Subscription shown",
+                                                      "[DummySubscription]Subscription bought"}));
+}
+
+TEST_F(PromptsThroughThePlatformTest, FirstOfferAtStartUpClosesAtOnceWithoutTheSheet) {
+  DummySubscription subscription;
+  RecordOfferEvents();
+  subscription.FirstSubscription([this] { order_.push_back("callback"); });
+  EXPECT_EQ(order_, (std::vector<std::string>{"SubscriptionShow", "callback", "SubscriptionClosed"}));
+  EXPECT_FALSE(prompts_.Showing().has_value());
+  EXPECT_TRUE(events_.Lines().empty());
+}
+
+TEST_F(PromptsThroughThePlatformTest, OfferAnsweredAfterTheToolkitIsGoneStillRunsItsCallback) {
+  int closed = 0;
+  {
+    DummySubscription subscription;
+    subscription.ShowSubscription([&closed] { ++closed; });
+  }
+  ASSERT_TRUE(prompts_.Answer(local::PromptAnswer::Close()));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PromptsThroughThePlatformTest, RatingRequestOfTheCounterShowsTheRatingPrompt) {
+  HubAction win = EventsObserver::Instance().AddEvent("Win");
+  RateUsSettings rate;  // every 6th level, as shipped
+  SubscriptionSettings offer;
+  RateUsManager rateUsManager(std::make_shared<DummyRateUs>(), rate);
+  SubscriptionsManager subscriptionsManager(std::make_shared<DummySubscription>(), offer);
+  for (int level = 1; level <= 5; ++level) win("LevelComplete", std::to_string(level));
+  ASSERT_TRUE(prompts_.Showing().has_value());
+  EXPECT_EQ(prompts_.Showing()->kind, local::PromptKind::Subscription) << "the offer on the 5th level";
+  win("LevelComplete", "6");
+  EXPECT_EQ(prompts_.Waiting(), 1u) << "the rating asked for on the 6th waits behind the unanswered offer";
+  ASSERT_TRUE(prompts_.Answer(local::PromptAnswer::Close()));
+  EXPECT_EQ(prompts_.Showing()->kind, local::PromptKind::RateUs);
 }
 
 TEST(PlaceholderPromptsTest, LogWhatTheyWouldShow) {

@@ -12,7 +12,7 @@
 namespace redline::toolkit::local {
 
 struct EventRecord {
-  std::string service;  // "ads", "game_analytics", "attribution", "platform_analytics"
+  std::string service;  // "ads", "game_analytics", "attribution", "platform_analytics", "prompts"
   std::string name;
   std::vector<std::string> words;
   std::vector<std::pair<std::string, std::string>> fields;

@@ -20,14 +20,15 @@ LocalServices::LocalServices(LocalServicesConfig config)
       adNetwork_(std::move(config.adNetwork), events_),
       gameAnalytics_(config.dataDirectory, events_, &adNetwork_),
       attribution_(events_),
-      platformAnalytics_(events_, config.dependencyCheckResult) {}
+      platformAnalytics_(events_, config.dependencyCheckResult),
+      platformPrompts_(config.prompts, events_) {}
 
 LocalServices::~LocalServices() {
   if (installed_) Services::Uninstall();
 }
 
 void LocalServices::Install() {
-  Services::Install({&adNetwork_, &gameAnalytics_, &attribution_, &platformAnalytics_});
+  Services::Install({&adNetwork_, &gameAnalytics_, &attribution_, &platformAnalytics_, &platformPrompts_});
   installed_ = true;
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/services/local/local_attribution.h"
 #include "toolkit/services/local/local_game_analytics.h"
 #include "toolkit/services/local/local_platform_analytics.h"
+#include "toolkit/services/local/local_platform_prompts.h"
 
 namespace redline::toolkit::local {
 
@@ -19,6 +20,7 @@ struct LocalServicesConfig {
   std::filesystem::path dataDirectory;
   LocalAdNetworkConfig adNetwork;
   DependencyStatus dependencyCheckResult = DependencyStatus::Available;
+  LocalPlatformPromptsConfig prompts = {};
 };
 
 class LocalServices {
@@ -42,6 +44,7 @@ class LocalServices {
   LocalGameAnalytics& GameAnalytics() { return gameAnalytics_; }
   LocalAttribution& Attribution() { return attribution_; }
   LocalPlatformAnalytics& PlatformAnalytics() { return platformAnalytics_; }
+  LocalPlatformPrompts& PlatformPrompts() { return platformPrompts_; }
   const EventLog& Events() const { return events_; }
 
  private:
@@ -52,6 +55,7 @@ class LocalServices {
   LocalGameAnalytics gameAnalytics_;
   LocalAttribution attribution_;
   LocalPlatformAnalytics platformAnalytics_;
+  LocalPlatformPrompts platformPrompts_;
   bool installed_ = false;
 };
 
