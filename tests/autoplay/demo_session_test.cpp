@@ -58,16 +58,18 @@ TEST(DemoSession, ReachesTheSecondBikeWithinTheDemosBound) {
 TEST(DemoSession, AShortSessionLogsTheSameLinesEveryRun) {
   const std::vector<std::string> first = LinesOfAShortSession();
   ASSERT_GE(first.size(), 4u);
-  EXPECT_NE(first.front().find("bought Stamina level 1 for 100"), std::string::npos) << first.front();
+  // A fresh game: the tutorial's gift comes first, then its first upgrade.
+  EXPECT_NE(first[0].find("took the start gift"), std::string::npos) << first[0];
+  EXPECT_NE(first[1].find("bought Stamina level 1 for 100"), std::string::npos) << first[1];
   EXPECT_EQ(LinesOfAShortSession(), first);
 }
 
 TEST(DemoSession, NeverPressesAButtonThatIsInactiveOrNotInteractable) {
-  DynoScene game(ShippedGame());
-  // Set by the test, not the shipped save: a wallet that pays for anything,
-  // so only what a finger can press keeps the player from buying stamina
-  // and power.
-  GlobalManager::SetMoney(100000);
+  // Set by the test, not a fresh save: a player past the tutorial (which
+  // would open the stamina button itself) with a wallet that pays for
+  // anything, so only what a finger can press keeps the player from buying
+  // stamina and power.
+  DynoScene game(testing::ReturningPlayer(100000));
   game.Frame();
   Button* stamina = FindButton(game.engine().scene(), "UpgradeStaminaButton");
   ASSERT_NE(stamina, nullptr);

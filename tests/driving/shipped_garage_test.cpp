@@ -59,7 +59,7 @@ TEST(ShippedGarage, StaminaDrainsAndCutsTheRunAfterTwoSecondsThenRecovers) {
 // panel prices its first levels. The 121-frame run pays 12 ticks (the first
 // after 0.5 s, then one every 8 frames of 1/60 s).
 TEST(ShippedGarage, AFreshBikeEarnsOneATickAndThePanelShowsTheFirstPrices) {
-  DynoScene garage(ReturningPlayer());
+  DynoScene garage(ReturningPlayer(100000));  // a wallet that pays every price shown
   garage.Frame();
   EXPECT_EQ(garage.text("MoneyText").text, "100000");
   EXPECT_EQ(garage.text("StaminaCostText").text, "100");

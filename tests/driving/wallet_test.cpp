@@ -14,6 +14,14 @@
 namespace redline::testing {
 namespace {
 
+// A fresh save whose start money is `money`: the shipped start money is 0,
+// and the balances these tests follow start from a known amount instead.
+DynoSceneOptions StartingWith(int money) {
+  DynoSceneOptions options;
+  options.settings.startMoney = money;
+  return options;
+}
+
 using FXType = GlobalManager::FXType;
 
 // The game scene leaves the upgrade prices and the income per tick at 0 (the
@@ -35,7 +43,7 @@ TEST(Wallet, LoadsTheSavedBalanceAtStart) {
 }
 
 TEST(Wallet, FreshInstallStartsWithStartMoneyAndWritesNothingUntilItChanges) {
-  DynoScene dyno;
+  DynoScene dyno(StartingWith(100000));
   dyno.Frame(30);
   EXPECT_EQ(dyno.moneyManager().money, 100000);
   EXPECT_FALSE(dyno.store().HasKey("MONEY"));
@@ -84,7 +92,7 @@ TEST(Wallet, PriceLabelsAreDrawnAtStart) {
 }
 
 TEST(Wallet, AZeroRequestOnlyRedraws) {
-  DynoSceneOptions options;
+  DynoSceneOptions options = StartingWith(100000);
   options.upgradesCurrentCost = UpgradeValues{100, 150, 200, 0, 0, 0};
   DynoScene dyno(options);
   dyno.Frame();
@@ -99,7 +107,7 @@ TEST(Wallet, AZeroRequestOnlyRedraws) {
 }
 
 TEST(Wallet, RequestsWithoutAPositionRaiseNoFloatingAmount) {
-  DynoScene dyno;
+  DynoScene dyno(StartingWith(100000));
   dyno.Frame();
   dyno.AddRequest(Ecs::AddMoneyEvent{.count = 1500, .pos = {}});
   dyno.AddRequest(Ecs::AddMoneyEvent{.count = 1500, .pos = {0.0f, 0.0f, 1e-6f}});  // squared 1e-12: none
@@ -191,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, Saturation,
                                            SaturationCase{INT_MIN + 3, -10, false, INT_MIN}));
 
 TEST(WalletSave, AChangeIsSavedInItsFrameWithoutARelease) {
-  DynoScene dyno;
+  DynoScene dyno(StartingWith(100000));
   dyno.Frame();
   dyno.AddRequest(Ecs::AddMoneyEvent{.count = 500, .pos = {}});  // a race prize
   dyno.Frame();
@@ -203,7 +211,7 @@ TEST(WalletSave, AChangeIsSavedInItsFrameWithoutARelease) {
 }
 
 TEST(WalletSave, AReleaseSavesTheBalance) {
-  DynoScene dyno;
+  DynoScene dyno(StartingWith(100000));
   dyno.Press();
   dyno.Frame(5);
   ASSERT_FALSE(dyno.store().HasKey("MONEY"));
@@ -256,7 +264,7 @@ TEST(WalletSave, AnIncomeTickSurvivesTheProcessBeingKilled) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    DynoSceneOptions options;
+    DynoSceneOptions options = StartingWith(100000);
     options.saveFile = saveFile;
     options.moneyEarning = 25;  // not set by the game scene yet
     DynoScene dyno(options);

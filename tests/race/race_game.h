@@ -51,7 +51,9 @@ class RaceGame {
   // Requests a race and runs frames until no race is left (at most a minute
   // of game time); stops in the frame that ended it.
   RaceSeen Race();
-  // The upgrades the saved progress demands of the dyno bike (shipped settings).
+  // The settings the race runs on: the built-in record.
+  static GameSettings Settings();
+  // The upgrades the saved progress demands of the dyno bike (those settings).
   static int Demand(int level, int progression, int bike);
   const std::vector<toolkit::testing::ProgressionRecord>& analytics() { return sandbox.gameAnalytics.progressions; }
   // The pending requests of this kind.

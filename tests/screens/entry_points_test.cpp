@@ -36,10 +36,12 @@ TEST(EntryPoints, TheStartBonusPaysTheSettingsAmountWithoutCoins) {
   stand.events().TakeStartMoney();
   auto& payments = stand.scene().world().Filter<Ecs::AddMoneyEvent>();
   ASSERT_EQ(payments.Count(), 1u);
-  EXPECT_EQ(payments.Get<Ecs::AddMoneyEvent>(0).count, 400) << "startBonusMoney of the shipped settings";
+  const int bonus = LoadGameSettingsAsset().startBonusMoney;
+  ASSERT_GT(bonus, 0);
+  EXPECT_EQ(payments.Get<Ecs::AddMoneyEvent>(0).count, bonus) << "startBonusMoney of the shipped settings";
   EXPECT_EQ(payments.Get<Ecs::AddMoneyEvent>(0).pos, Vector3(0.0f));
   stand.scene().Frame();
-  EXPECT_EQ(stand.Wallet(), wallet + 400);
+  EXPECT_EQ(stand.Wallet(), wallet + bonus);
   EXPECT_TRUE(stand.Payouts().empty());
 }
 

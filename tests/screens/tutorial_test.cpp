@@ -109,7 +109,11 @@ TEST(Tutorial, TheGiftThenEachUpgradeOpensOnlyTheNextButtonAndOtherPurchasesDoNo
 }
 
 TEST(Tutorial, ALostFirstRaceEndsTheTutorialAfterItsMoneyIsTaken) {
-  ResultStand stand(FreshWith(10000, /*wholeGame=*/true));
+  DynoSceneOptions options = FreshWith(10000, /*wholeGame=*/true);
+  // A first race the tutorial's three upgrades cannot win (the shipped one
+  // demands 2 and is won; the demo player's test plays that).
+  options.settings.upgradesNeedToWin[0] = 11;
+  ResultStand stand(options);
   DynoScene& scene = stand.scene();
   stand.Tap("StartMoneyButton");
   for (std::size_t stage = 0; stage < 3; ++stage) stand.Tap(kGuided[stage]);

@@ -17,5 +17,5 @@ print text TopSpeedText
 release
 frames 1
 print store MONEY
-expect money = 100012
+expect money = 12
 print store TOP_SPEED

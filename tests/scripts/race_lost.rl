@@ -1,4 +1,4 @@
-# A fresh game loses its first race one upgrade short of the 11 it demands:
+# A player past the tutorial loses a race one upgrade short of the 2 it demands:
 # its time is 0.1 s above the base time and the difference reads "+0.1s".
 # The lose screen's collect pays half the prize, and nothing of the race is
 # stored but the enemy drawn for it, who is raced again next time. One more
@@ -7,15 +7,6 @@
 # then its completion.
 frames 3
 tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradePowerButton
-tap UpgradePowerButton
-tap UpgradePowerButton
-tap UpgradePowerButton
-tap UpgradePowerButton
 frames 1
 print money
 tap RaceButton
@@ -27,7 +18,7 @@ expect text EnemyTimeText = 13s
 expect text DifferenceText = +0.1s
 expect text LosePlayerTimeText = 13.1s
 expect text LoseDifferenceText = +0.1s
-expect text LoseMoneyText = 250
+expect text LoseMoneyText = 150
 wait 2
 tap LoseClaimButton
 wait 1

@@ -1,8 +1,8 @@
-# Five won races in a row unlock the next bike. A fresh game buys the 23
-# stamina and power upgrades the fifth race of the first level demands
-# (11, then 3 more for each win), so it wins every race: each win moves the
-# progress toward the next bike on and raises the prize by 400 (500, 900,
-# ...), paid by the plain collect. The fifth win unlocks bike 1: the level
+# Five won races in a row unlock the next bike. A player past the tutorial
+# buys the 30 stamina and power upgrades the fifth race of the first level
+# demands (2, then 7 more for each win), so it wins every race: each win
+# moves the progress toward the next bike on and raises the prize by 150
+# (300, 450, ...), paid by the plain collect. The fifth win unlocks bike 1: the level
 # goes up, the new bike is put on the dyno with its own fresh upgrades, and
 # its next-bike button stays hidden (no bike beyond it is unlocked).
 ads interstitial unready
@@ -19,6 +19,13 @@ tap UpgradeStaminaButton
 tap UpgradeStaminaButton
 tap UpgradeStaminaButton
 tap UpgradeStaminaButton
+tap UpgradeStaminaButton
+tap UpgradeStaminaButton
+tap UpgradeStaminaButton
+tap UpgradePowerButton
+tap UpgradePowerButton
+tap UpgradePowerButton
+tap UpgradePowerButton
 tap UpgradePowerButton
 tap UpgradePowerButton
 tap UpgradePowerButton

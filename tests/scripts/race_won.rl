@@ -1,5 +1,5 @@
-# A fresh game wins its first race and takes the plain prize. The bike gets
-# exactly the upgrades the first race demands (11 of stamina and power), so
+# A player past the tutorial wins a race and takes the plain prize. The bike
+# gets exactly the upgrades the first race demands (2: stamina and power), so
 # its time is the level's base time, the enemy's too, and the difference
 # reads "0s" without a sign: the enemy's extra 0.04 s of run decides it.
 # The win screen shows the prize on the plain collect and the roulette's
@@ -9,15 +9,6 @@
 # completion.
 frames 3
 tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradePowerButton
-tap UpgradePowerButton
-tap UpgradePowerButton
-tap UpgradePowerButton
 tap UpgradePowerButton
 frames 1
 print text RaceDifficultyText
@@ -39,7 +30,7 @@ expect active WinButtons = false
 expect text PlayerTimeText = 13s
 expect text EnemyTimeText = 13s
 expect text DifferenceText = 0s
-expect text WinMoneyText = 500
+expect text WinMoneyText = 300
 expect store PROGRESSION = 1
 expect store CUR_ENEMY = 0
 # The collect buttons show 2 s after the result.

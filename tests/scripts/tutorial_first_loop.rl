@@ -1,9 +1,10 @@
 # A fresh game through the tutorial to its end. The gift is offered (at once
 # with 25 coins or more, else after 14.5 idle seconds); taking it opens the
 # stamina button only, then each first level opens the next button: power,
-# income, the race. The race is lost with three upgrades; its end shows the
-# tuning button and opens every button, and 1.4 s after the money is taken
-# the finger taps the tuning button once and the tutorial is done.
+# income, the race. The gift pays exactly those three levels, and the first
+# race, which demands one level of stamina and one of power, is won; its end
+# shows the tuning button and opens every button, and 1.4 s after the money
+# is taken the finger taps the tuning button once and the tutorial is done.
 wait 15
 expect active StartMoneyOffer = true
 expect active TutorialBackdrop = true
@@ -22,10 +23,10 @@ print money
 expect active TuningButton = false
 tap RaceButton
 wait 20
-expect active LoseScreen = true
+expect active WinScreen = true
 print text DifferenceText
 wait 2
-tap LoseClaimButton
+tap WinClaimButton
 wait 1.3
 expect store TUTOR_STATE = 3
 wait 0.2
@@ -35,8 +36,6 @@ expect active TuningButton = true
 expect active TutorialBackdrop = false
 expect store RACE_COUNT = 1
 print money
-# Every button is open now: a second level of stamina, then the tuning screen.
-tap UpgradeStaminaButton
-expect text StaminaLevelText = LEVEL 2
+# Every button is open now: the tuning screen.
 tap TuningButton
 expect active TuningScreen = true

@@ -77,6 +77,7 @@ DynoScene::DynoScene(DynoSceneOptions options)
     while (GlobalManager::GetTutorialState() < TutorialManager::kStageCount - 1) GlobalManager::SetTutorialStateDone();
     GlobalManager::SetRaceDone();
   }
+  if (options_.money) GlobalManager::SetMoney(*options_.money);
   if (options_.saved) options_.saved();
   if (options_.realUi)
     EventSystem::Install(engine_);
@@ -115,9 +116,10 @@ DynoSceneOptions ShippedGame() {
   return options;
 }
 
-DynoSceneOptions ReturningPlayer() {
+DynoSceneOptions ReturningPlayer(std::optional<int> money) {
   DynoSceneOptions options = ShippedGame();
   options.returningPlayer = true;
+  options.money = money;
   return options;
 }
 

@@ -101,6 +101,9 @@ struct DynoSceneOptions {
   // save the tutorial closes the upgrade and race buttons and puts its gift
   // over the middle of the screen.
   bool returningPlayer = false;
+  // The wallet's saved balance, written before `saved`; unset, a fresh save
+  // starts with the settings' start money (the shipped designer value is 0).
+  std::optional<int> money;
   std::uint64_t seed = 1;
   // Empty: a fresh save of the fixture's own. Otherwise this save file is
   // opened and installed (a forked child writing where its parent reads).
@@ -110,8 +113,9 @@ struct DynoSceneOptions {
 // The game as it ships: every game system, the garage's own UI deciding what
 // a press hits, nothing set by the test.
 DynoSceneOptions ShippedGame();
-// The shipped game on the save of a player past the tutorial (returningPlayer).
-DynoSceneOptions ReturningPlayer();
+// The shipped game on the save of a player past the tutorial (returningPlayer),
+// with `money` in the wallet when given.
+DynoSceneOptions ReturningPlayer(std::optional<int> money = std::nullopt);
 
 class DynoScene {
  public:

@@ -28,6 +28,10 @@ std::vector<ScheduledSystem> DrivingAndBikes() {
 
 DynoSceneOptions Saved(int level, int bike) {
   DynoSceneOptions options;
+  // The built-in record (a start money of 100000, a first race demanding 11
+  // upgrades, ...), whose numbers these tests name; the shipped designer
+  // values are played through by the demo player's and the tutorial's tests.
+  options.settings = GameSettings{};
   options.makeSystems = DrivingAndBikes;
   options.saved = [level, bike] {
     PreferenceStore::Instance().SetInt("LEVEL", level);
@@ -351,6 +355,7 @@ TEST(Bikes, AfterAPageTheShippedGameShowsTheNewBikesPartsAndThenItsUpgrades) {
   using UpgradeType = GlobalManager::UpgradeType;
   using PartType = GlobalManager::PartType;
   DynoSceneOptions options = ShippedGame();
+  options.money = 100000;  // a wallet that pays for the upgrades bought below
   options.saved = [] {
     PreferenceStore::Instance().SetInt("LEVEL", 1);
     GlobalManager::SetCurrentBike(1);

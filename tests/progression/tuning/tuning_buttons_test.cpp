@@ -181,7 +181,7 @@ TEST(TuningButtons, ThePressableTestAfterAPurchaseUsesTheUnroundedPrice) {
 // The game as shipped: the tuning button opens the screen, a part button
 // buys its part.
 TEST(TuningButtons, ThePartButtonsOfTheShippedGameBuyTheirParts) {
-  DynoScene dyno(ReturningPlayer());
+  DynoScene dyno(ReturningPlayer(100000));  // money for every part
   dyno.store().SetInt("MONEY", 1000);
   dyno.Frame();
   dyno.object("TuningButton").GetComponent<Button>()->Click();

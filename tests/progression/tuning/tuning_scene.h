@@ -26,6 +26,10 @@ inline std::vector<ScheduledSystem> DrivingAndTuning() {
 inline DynoSceneOptions TuningGame(int bike = 0) {
   DynoSceneOptions options;
   options.makeSystems = DrivingAndTuning;
+  // The built-in record (a start money of 100000, a first race demanding 11
+  // upgrades, ...), whose numbers these tests name; the shipped designer
+  // values are played through by the demo player's and the tutorial's tests.
+  options.settings = GameSettings{};
   if (bike > 0) {
     options.saved = [bike] {
       PreferenceStore::Instance().SetInt("LEVEL", bike);

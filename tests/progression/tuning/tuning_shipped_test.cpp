@@ -15,7 +15,9 @@ void Buy(DynoScene& dyno, PartType part) {
 }
 
 TEST(ShippedTuning, TheBodySwitchesOnTheBikesIncomeBonus) {
-  DynoScene dyno(ShippedGame());
+  DynoSceneOptions options = ShippedGame();
+  options.money = 100000;  // a wallet that pays for every part bought below
+  DynoScene dyno(options);
   dyno.Frame();
   ASSERT_EQ(dyno.player().moneyEarning, 1);
   Buy(dyno, PartType::Body);
@@ -27,6 +29,10 @@ TEST(ShippedTuning, TheBodySwitchesOnTheBikesIncomeBonus) {
 TEST(ShippedTuning, TheEngineCountsTowardTheRaceAndMovesTheDifficultyWord) {
   // A bike one upgrade short of "HARD" (it needs 11; 4 bought leaves 7 missing).
   DynoSceneOptions options = ShippedGame();
+  options.money = 100000;  // a wallet that pays for every part bought below
+  // The built-in record's first race demands 11, room for every word; the
+  // shipped one demands 2.
+  options.settings.upgradesNeedToWin = GameSettings{}.upgradesNeedToWin;
   options.saved = [] { GlobalManager::SaveBike({4, 0, 0, 0, 0, 0}, {}); };
   DynoScene dyno(options);
   dyno.Frame();
@@ -40,6 +46,7 @@ TEST(ShippedTuning, TheEngineCountsTowardTheRaceAndMovesTheDifficultyWord) {
 TEST(ShippedTuning, PartsBoughtInTwoSessionsStayFittedWithTheBikesLevels) {
   TempDir dir("redline-tuning-sessions");
   DynoSceneOptions options = ShippedGame();
+  options.money = 100000;  // a wallet that pays for every part bought below
   options.saveFile = dir.File("save.db");
   {
     DynoScene first(options);

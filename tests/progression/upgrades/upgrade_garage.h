@@ -30,6 +30,10 @@ inline std::vector<ScheduledSystem> GarageWithUpgrades() {
 inline DynoSceneOptions UpgradeGarage(std::function<void()> saved = {}) {
   DynoSceneOptions options;
   options.makeSystems = GarageWithUpgrades;
+  // The built-in record (a start money of 100000, a first race demanding 11
+  // upgrades, ...), whose numbers these tests name; the shipped designer
+  // values are played through by the demo player's and the tutorial's tests.
+  options.settings = GameSettings{};
   options.saved = std::move(saved);
   return options;
 }

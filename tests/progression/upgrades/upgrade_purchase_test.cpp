@@ -65,7 +65,7 @@ class FreeUpgradeGarage {
 };
 
 TEST(UpgradePurchase, TappingACardInTheShippedGarageBuysTheNextLevel) {
-  DynoScene garage(ReturningPlayer());
+  DynoScene garage(ReturningPlayer(100000));  // money for every level bought below
   garage.Frame();
   const Vector2 card = ScreenCenter(garage.object("UpgradeStaminaButton"));
   garage.engine().input().QueuePointerDown(card);
@@ -77,7 +77,7 @@ TEST(UpgradePurchase, TappingACardInTheShippedGarageBuysTheNextLevel) {
   EXPECT_EQ(garage.text("MoneyText").text, std::to_string(100000 - kFirstStaminaPrice));
   EXPECT_EQ(garage.text("StaminaCostText").text,
             std::to_string(GlobalManager::GetUpgradeCost(Type::Stamina, 1)));
-  EXPECT_EQ(garage.text("RaceDifficultyText").text, "IMPOSSIBLE") << "10 of 11 missing";
+  EXPECT_EQ(garage.text("RaceDifficultyText").text, "HARD") << "1 of the first race's 2 missing";
   EXPECT_EQ(SavedLevels(), (UpgradeValues{1, 0, 0, 0, 0, 0}));
 }
 

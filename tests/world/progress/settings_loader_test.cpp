@@ -43,11 +43,20 @@ class ShippedSettingsTest : public ProgressStoreTest {
   }
 };
 
-TEST_F(ShippedSettingsTest, LoadsCompleteAndEqualsTheBuiltInRecord) {
+// The asset carries the designer's values, which differ from the built-in
+// record (its start money of 100000 is a testing value); it names every
+// field, so none falls back to the built-in value unnoticed.
+TEST_F(ShippedSettingsTest, LoadsCompleteWithEveryFieldWritten) {
   log::Capture capture;
-  const GameSettings s = LoadGameSettingsAsset();
+  LoadGameSettingsAsset();
   EXPECT_EQ(capture.CountAt(log::Level::Warning), 0) << "the shipped asset has an unknown field";
-  EXPECT_EQ(s, GameSettings{}) << "the built-in defaults and the shipped asset differ";
+  const nlohmann::json asset = nlohmann::json::parse(resources::LoadText("GameSettings.json").value());
+  for (const char* field :
+       {"startMoney", "startBonusMoney", "moneyForWin", "moneyAddedPerWin", "startMoneyEarnTimer", "moneyEarnTimer",
+        "startCost", "cof", "cofPerLevel", "tuningStartCost", "tuningCof", "tuningIncomeMoney", "upgradesNeedToWin",
+        "upgradesNeedPerLevel", "raceTime", "winsToOpen"})
+    EXPECT_TRUE(asset.contains(field)) << field;
+  EXPECT_EQ(asset.size(), 16u);
 }
 
 TEST_F(ShippedSettingsTest, EveryFormulaWorksForEveryReachableSave) {
