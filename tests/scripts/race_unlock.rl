@@ -1,6 +1,6 @@
 # Five won races in a row unlock the next bike. A player past the tutorial
-# buys the 30 stamina and power upgrades the fifth race of the first level
-# demands (2, then 7 more for each win), so it wins every race: each win
+# buys the 34 stamina and power upgrades the fifth race of the first level
+# demands (2, then 8 more for each win), so it wins every race: each win
 # moves the progress toward the next bike on and raises the prize by 150
 # (300, 450, ...), paid by the plain collect. The fifth win unlocks bike 1: the level
 # goes up, the new bike is put on the dyno with its own fresh upgrades, and
@@ -22,6 +22,10 @@ tap UpgradeStaminaButton
 tap UpgradeStaminaButton
 tap UpgradeStaminaButton
 tap UpgradeStaminaButton
+tap UpgradeStaminaButton
+tap UpgradeStaminaButton
+tap UpgradePowerButton
+tap UpgradePowerButton
 tap UpgradePowerButton
 tap UpgradePowerButton
 tap UpgradePowerButton
