@@ -1,17 +1,8 @@
 # The pictures of a race in the README: a save past the tutorial gives its
-# bike the 11 upgrades the first race demands, races, and wins by the enemy's
+# bike the 2 upgrades the first race demands, races, and wins by the enemy's
 # 0.04 s. Run with the window on that save (screens.sh writes it).
 wait 2.5
 tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradeStaminaButton
-tap UpgradePowerButton
-tap UpgradePowerButton
-tap UpgradePowerButton
-tap UpgradePowerButton
 tap UpgradePowerButton
 wait 1
 tap RaceButton

@@ -19,4 +19,6 @@ past_tutorial=(TUTOR_STATE=4 RACE_COUNT=1 MONEY=100000)
 run tutorial.rl
 run tuning.rl "${past_tutorial[@]}"
 run race.rl "${past_tutorial[@]}"
+run race_lose.rl "${past_tutorial[@]}"
 run garage_upgrades.rl "${past_tutorial[@]}"
+run prompt_rate_us.rl TUTOR_STATE=4 RACE_COUNT=1
