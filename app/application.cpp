@@ -203,7 +203,8 @@ void OpenFrameTimes(Session& session, const Options& options) {
 
 // The game window unless the run is headless; without a display the game
 // says why and runs headless. Before the data directory is chosen, so a run
-// that turns out to play the demo knows it in time to keep off the save.
+// that turns out to play the demo knows it in time to keep off the save; the
+// window shows only once the engine is attached.
 void OpenWindow(Session& session, const Options& options, std::ostream& errors) {
   const bool scripted = session.script.has_value();
   if (!options.headless) {

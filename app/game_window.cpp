@@ -20,6 +20,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   std::unique_ptr<GameWindow> game(new GameWindow(options));
   render::WindowOptions windowOptions;
   windowOptions.vsync = options.vsync;
+  // Shown once the game is attached: a start refused after the window
+  // opened (a data directory another game holds) never flashes it up.
+  windowOptions.showAtOnce = false;
   game->window_ = render::Window::Open(windowOptions, why);
   if (!game->window_) return nullptr;
   try {
@@ -42,6 +45,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
 
 void GameWindow::Attach(Engine& engine) {
   engine_ = &engine;
+  window_->Show();
   SyncScreen();
   engine.render = [this] { Draw(); };
 }

@@ -32,7 +32,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  flags |= options.hidden || !options.showAtOnce ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window->hidden_ = options.hidden;
   window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
   if (!window->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
@@ -76,6 +77,10 @@ std::string Window::rendererName() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   return std::string(name ? name : "?") + ", OpenGL " + (version ? version : "?");
+}
+
+void Window::Show() {
+  if (!hidden_) SDL_ShowWindow(window_);
 }
 
 void Window::Swap() {

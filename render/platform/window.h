@@ -17,6 +17,9 @@ struct WindowOptions {
   int height = 960;
   bool vsync = true;
   bool hidden = false;  // for tools and tests that draw without showing (SDL's offscreen driver will do)
+  // Opened on a display but not shown until Show(): the game keeps its
+  // window out of sight until it knows it will start.
+  bool showAtOnce = true;
 };
 
 class Window {
@@ -38,6 +41,9 @@ class Window {
   bool vsync() const { return vsync_; }
   std::string rendererName() const;
 
+  // Shows a window opened with showAtOnce off (a hidden one stays hidden).
+  void Show();
+
   void Swap();
   SDL_Window* handle() const { return window_; }
 
@@ -46,6 +52,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool vsync_ = false;
+  bool hidden_ = false;
 };
 
 }  // namespace redline::render
