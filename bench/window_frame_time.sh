@@ -8,9 +8,10 @@
 # BUILD_DIR defaults to build/default; CPUS (a taskset list, default "0,1")
 # pins the game and its software rasteriser to two cores; SESSION is the
 # automation script played (default bench/window_rev_session.rl, revving in
-# the garage; bench/window_race_session.rl plays races); LEVEL, when given,
-# is written into the fresh save first with the sqlite3 command-line tool, so
-# races run on the environment of that level (the level mod 3). Prints the median,
+# the garage; bench/window_race_session.rl plays races), on the save of a
+# player past the tutorial (written with tools/savefile's redline-save);
+# LEVEL, when given, is written into it too, so races run on the environment
+# of that level (the level mod 3). Prints the median,
 # 95th percentile and worst frame in milliseconds (whole frames: the game's
 # frame, drawing, the buffer swap), and the share of 16.7 ms frames met.
 set -euo pipefail
@@ -22,11 +23,8 @@ level=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if [ -n "$level" ]; then
-  "$build/redline" --headless --data-dir "$work/data" --frames 3 >/dev/null
-  sqlite3 "$work/data/save.db" \
-    "INSERT OR REPLACE INTO preferences (key, int_value, text_value) VALUES ('LEVEL', $level, NULL)"
-fi
+mkdir -p "$work/data"
+"$build/tools/savefile/redline-save" "$work/data/save.db" TUTOR_STATE=4 RACE_COUNT=1 ${level:+LEVEL=$level}
 
 export LIBGL_ALWAYS_SOFTWARE=1
 export LP_NUM_THREADS=2  # llvmpipe's rasteriser threads: one per pinned core
