@@ -5,6 +5,8 @@
 # race, which demands one level of stamina and one of power, is won; its end
 # shows the tuning button and opens every button, and 1.4 s after the money
 # is taken the finger taps the tuning button once and the tutorial is done.
+# The new player goes on: a part bought with the prize on the tuning screen,
+# then a boost through a rewarded advert.
 wait 15
 expect active StartMoneyOffer = true
 expect active TutorialBackdrop = true
@@ -36,6 +38,23 @@ expect active TuningButton = true
 expect active TutorialBackdrop = false
 expect store RACE_COUNT = 1
 print money
-# Every button is open now: the tuning screen.
+# Every button is open now. The first won race put the boost offers up.
+expect active BoostStaminaOffer = true
+expect active BoostIncomeOffer = true
+# The prize buys the wheels on the tuning screen.
 tap TuningButton
 expect active TuningScreen = true
+print text TunePart1Price
+tap TunePart1Button
+frames 1
+print money
+tap TuningBackButton
+expect active MainScreen = true
+# The income boost through a rewarded advert, watched to its end.
+ads rewarded ready
+ads reward grant
+tap BoostIncomeButton
+wait 10
+expect active AdOverlay = false
+expect active BoostIncomeOffer = false
+expect active BoostIncomeIndicator = true
