@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/headless_loop.h"
 #include "game/autoplay/demo_session.h"
 #include "game/world/global_manager.h"
 
@@ -17,10 +18,13 @@ void RunDemo(Engine& engine, std::optional<std::int64_t> frameLimit, const std::
   autoplay::DemoSession demo(engine, &out);
   const autoplay::DemoStop stop{.maxSeconds = kDemoMaxSeconds, .untilBike = kDemoGoalBike,
                                 .tailSeconds = kDemoTailSeconds};
-  for (std::int64_t frames = 0; frameLimit ? frames < *frameLimit : !demo.Over(stop); ++frames) {
-    if (stopRequested && stopRequested()) break;
-    demo.Frame();
-  }
+  // With a frame count the demo plays exactly that many frames.
+  const HeadlessLoopHooks hooks{
+      .stopRequested = [&] { return (stopRequested && stopRequested()) || (!frameLimit && demo.Over(stop)); },
+      .pace = {},
+      .beforeFrame = [&demo] { demo.BeforeFrame(); },
+      .afterFrame = [&demo] { demo.AfterFrame(); }};
+  RunHeadlessLoop(engine, frameLimit, hooks);
   const autoplay::DemoProgress& progress = demo.progress();
   out << autoplay::ClockStamp(demo.seconds())
       << fmt::format(" demo over: {} purchases, {} races ({} won), bike {} of {} unlocked\n", progress.purchases,

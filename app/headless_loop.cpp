@@ -32,8 +32,10 @@ std::int64_t RunHeadlessLoop(Engine& engine, std::optional<std::int64_t> frameLi
   std::int64_t frames = 0;
   while (!frameLimit || frames < *frameLimit) {
     if (hooks.stopRequested && hooks.stopRequested()) break;
+    if (hooks.beforeFrame) hooks.beforeFrame();
     engine.Frame(kScriptFrameSeconds);
     ++frames;
+    if (hooks.afterFrame) hooks.afterFrame();
     if (hooks.pace) hooks.pace();
   }
   return frames;

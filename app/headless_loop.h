@@ -13,8 +13,12 @@ namespace redline::app {
 struct HeadlessLoopHooks {
   // Asked before every frame; true ends the loop.
   std::function<bool()> stopRequested;
-  // Called after every frame; empty: run as fast as possible.
+  // Called after every frame, last; empty: run as fast as possible.
   std::function<void()> pace;
+  // Called just before and just after every frame (a player acting on the
+  // game and watching what it did).
+  std::function<void()> beforeFrame;
+  std::function<void()> afterFrame;
 };
 
 // Runs `frameLimit` frames, or until stopRequested() says so when there is no

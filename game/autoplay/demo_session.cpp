@@ -51,8 +51,16 @@ std::int64_t DemoSession::Run(const DemoStop& stop) {
 }
 
 void DemoSession::Frame() {
-  Act();
+  BeforeFrame();
   engine_.Frame(kFrameSeconds);
+  AfterFrame();
+}
+
+void DemoSession::BeforeFrame() {
+  Act();
+}
+
+void DemoSession::AfterFrame() {
   if (phase_ == Phase::Settle && --framesLeft_ <= 0) {
     Report();
     phase_ = Phase::Idle;

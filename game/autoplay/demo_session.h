@@ -55,8 +55,12 @@ class DemoSession {
 
   explicit DemoSession(Engine& engine, std::ostream* echo = nullptr, DemoPolicy policy = DemoPolicy());
 
-  // Exactly one engine frame.
+  // Exactly one engine frame: BeforeFrame(), the frame, AfterFrame().
   void Frame();
+  // For a loop that runs the frames itself: the player's move for the next
+  // frame, and what it sees once the frame ran.
+  void BeforeFrame();
+  void AfterFrame();
   void RunFrames(std::int64_t count);
   // Frames until `stop` says the session is over; returns how many ran.
   std::int64_t Run(const DemoStop& stop);

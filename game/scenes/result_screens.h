@@ -26,14 +26,16 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/race/race_tunables.h"
 
 namespace redline {
 
 // The roulette's dial divides the arrow's swing at these angles (degrees,
 // descending): x2 above the first, x3, x4 between, x5 below the last.
 inline constexpr std::array<float, 3> kRouletteDividers{240.0f, 180.0f, 120.0f};
-// Height of the unlock picture's mask, the padding that hides it whole.
-inline constexpr float kUnlockPictureHeight = 230.0f;
+// Height of the unlock picture's mask, the padding that hides it whole: the
+// height the race reveals it over.
+inline constexpr float kUnlockPictureHeight = float(race::kLockedPictureHeight);
 
 // The unlock picture's two looks; every bike uses the same pair.
 inline const Sprite kLockedBikeSprite{.name = "moto_locked", .size = {}};

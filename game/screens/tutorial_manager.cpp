@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/screens/finger_controller.h"
+#include "game/screens/scene_refs.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kWaitingForGift = -1;
 constexpr int kRaceStage = 3;
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 }  // namespace
 

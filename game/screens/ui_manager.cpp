@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/progression/tuning_parts.h"
 #include "game/screens/finger_controller.h"
+#include "game/screens/scene_refs.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 #include "toolkit/ads/ad_manager.h"
@@ -27,10 +28,6 @@ constexpr float kOpenMenuDelay = 1.0f;
 constexpr int kResultButtonsChild = 2;
 // The stage strip counts the stages of one level.
 constexpr int kStagesPerLevel = 5;
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void ShowInterstitial(const char* placementId) {
   if (toolkit::AdManager* ads = toolkit::CorvoToolKit::Instance().adManager()) ads->ShowInterstitialAd(placementId);

@@ -121,7 +121,7 @@ class UIManager : public BehaviourOf<UIManager> {
   void ShowHiddenObjects();
   GameObject* ResultButtons(ScreenType type) const;
 
-  tween::Tween paddingTweens_[2];
+  std::array<tween::Tween, 2> paddingTweens_;  // each indicator emptying
 };
 
 }  // namespace redline

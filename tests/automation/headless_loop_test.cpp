@@ -19,7 +19,9 @@ class HeadlessLoopTest : public ::testing::Test {
 
 TEST_F(HeadlessLoopTest, RunsExactlyTheFrameLimitWithFixedSteps) {
   int paced = 0;
-  HeadlessLoopHooks hooks{[] { return false; }, [&paced] { ++paced; }};
+  HeadlessLoopHooks hooks;
+  hooks.stopRequested = [] { return false; };
+  hooks.pace = [&paced] { ++paced; };
   EXPECT_EQ(RunHeadlessLoop(engine_, 90, hooks), 90);
   EXPECT_EQ(engine_.time().frameCount, 90);
   EXPECT_EQ(paced, 90);
@@ -34,13 +36,15 @@ TEST_F(HeadlessLoopTest, ZeroFramesRunsNothing) {
 
 TEST_F(HeadlessLoopTest, WithoutALimitRunsUntilAStopIsRequested) {
   long asked = 0;
-  HeadlessLoopHooks hooks{[&asked] { return ++asked > 7; }, {}};
+  HeadlessLoopHooks hooks;
+  hooks.stopRequested = [&asked] { return ++asked > 7; };
   EXPECT_EQ(RunHeadlessLoop(engine_, std::nullopt, hooks), 7);
   EXPECT_EQ(engine_.time().frameCount, 7);
 }
 
 TEST_F(HeadlessLoopTest, AStopRequestAlsoCutsAFrameLimitShort) {
-  HeadlessLoopHooks hooks{[this] { return engine_.time().frameCount >= 3; }, {}};
+  HeadlessLoopHooks hooks;
+  hooks.stopRequested = [this] { return engine_.time().frameCount >= 3; };
   EXPECT_EQ(RunHeadlessLoop(engine_, 100, hooks), 3);
 }
 

@@ -37,7 +37,7 @@ int SavedStage(DynoScene& scene) {
 DynoSceneOptions FreshWith(int money, bool wholeGame = false) {
   DynoSceneOptions options = wholeGame ? ShippedGame() : DynoSceneOptions{};
   options.realUi = true;
-  options.saved = [money] { GlobalManager::SetMoney(money); };
+  options.money = money;
   return options;
 }
 
