@@ -31,7 +31,7 @@ std::int64_t RunHeadlessLoop(Engine& engine, std::optional<std::int64_t> frameLi
                              const HeadlessLoopHooks& hooks) {
   std::int64_t frames = 0;
   while (!frameLimit || frames < *frameLimit) {
-    if (hooks.stopRequested && hooks.stopRequested()) break;
+    if (engine.quitRequested() || (hooks.stopRequested && hooks.stopRequested())) break;
     if (hooks.beforeFrame) hooks.beforeFrame();
     engine.Frame(kScriptFrameSeconds);
     ++frames;

@@ -18,7 +18,7 @@ std::int64_t RunWindowLoop(Engine& engine, GameWindow& window, std::optional<std
   std::int64_t frames = 0;
   auto last = Clock::now();
   while (!frameLimit || frames < *frameLimit) {
-    if (hooks.stopRequested && hooks.stopRequested()) break;
+    if (engine.quitRequested() || (hooks.stopRequested && hooks.stopRequested())) break;
     if (!window.PollEvents()) break;
     window.SyncScreen();
     const auto start = Clock::now();

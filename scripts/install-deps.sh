@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
-  libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libstb-dev libimgui-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
 )

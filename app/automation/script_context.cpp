@@ -7,6 +7,7 @@ namespace redline::app {
 
 void ScriptContext::RunFrames(std::int64_t count) {
   for (std::int64_t i = 0; i < count; ++i) {
+    if (engine_.quitRequested()) return;  // the game quit: no frame runs after that
     engine_.Frame(kScriptFrameSeconds);
     if (abandonReason)
       if (std::optional<std::string> reason = abandonReason()) throw RunAbandoned(std::move(*reason));

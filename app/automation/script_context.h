@@ -32,8 +32,9 @@ class ScriptContext {
   toolkit::local::LocalServices& services();
   std::ostream& out() { return out_; }
 
-  // Runs `count` frames of kScriptFrameSeconds each. Throws RunAbandoned
-  // after the first frame at which abandonReason gives a reason.
+  // Runs `count` frames of kScriptFrameSeconds each, fewer once the game
+  // has asked to quit. Throws RunAbandoned after the first frame at which
+  // abandonReason gives a reason.
   void RunFrames(std::int64_t count);
   // One line of script output.
   void Print(std::string_view line);

@@ -64,7 +64,12 @@ void Engine::Frame(float deltaTime) {
   for (auto& update : serviceUpdates) Scene::Guarded("services", update);
   MainThreadQueue::Global().Drain();
   input_.BeginFrame();
-  for (auto& process : inputProcessors) Scene::Guarded("input", process);
+  // Kept alive through its own handling, which may take it off the engine.
+  if (const std::shared_ptr<UiInput> handler = uiInput) Scene::Guarded("input", [&handler] { handler->ProcessPointer(); });
+  if (quitRequested_) {
+    inFrame_ = false;
+    return;
+  }
 
   if (scene_) scene_->RunStarts();
 

@@ -4,7 +4,7 @@
 // scene. One frame, in this order:
 //   1. main-thread work posted since the last frame
 //   2. input sampled (pointer events queued since the last frame), then the
-//      input processors (the UI's button handling)
+//      UI's pointer handling (uiInput: a button's click runs here)
 //   3. Start of behaviours that have not started
 //   4. fixed steps at 50 Hz from an accumulator: fixed tweens, FixedUpdate
 //   5. Update of behaviours (the game controller runs the systems here)
@@ -15,6 +15,7 @@
 //  10. render (when a renderer is attached)
 //  11. routines waiting for the end of the frame
 //  12. a scene load requested during the frame
+// A quit asked for during step 2 (a button's click) ends the frame there.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,15 @@ struct EngineConfig {
   std::uint64_t seed = 1;
   // Applied to every scene as it loads (see burst_reservation.h).
   BurstReservation burst{};
+};
+
+// The UI's handling of the pointer, run in the frame's input step. The UI
+// layer (engine/ui's EventSystem) installs one; without one no press
+// reaches a UI control.
+class UiInput {
+ public:
+  virtual ~UiInput() = default;
+  virtual void ProcessPointer() = 0;
 };
 
 class Engine {
@@ -77,7 +87,7 @@ class Engine {
   // the clocks advanced and before posted main-thread work is drained
   // (outside services' stand-ins move their timers there).
   std::vector<std::function<void()>> serviceUpdates;
-  std::vector<std::function<void()>> inputProcessors;
+  std::shared_ptr<UiInput> uiInput;
   std::function<void()> render;
   // Run on every new scene right after the game built it: the platform adds
   // its own objects (the advert overlay) to each scene this way.
@@ -85,6 +95,13 @@ class Engine {
 
   // Global audio pause (the sound button mutes through it).
   bool audioPaused = false;
+
+  // Asks the application to quit: the frame loops run no further frame.
+  // Asked during the input step (a button's click), the rest of that frame
+  // is skipped too, so nothing the scene does after the click (the wallet
+  // saving itself on the release) can write progress the click removed.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   void SwitchScene();
@@ -101,6 +118,7 @@ class Engine {
   double unscaledClock_ = 0.0;
   double fixedAccumulator_ = 0.0;
   bool inFrame_ = false;
+  bool quitRequested_ = false;
 };
 
 // Shortcuts for game code.

@@ -99,7 +99,8 @@ struct PreferenceStore::Statements {
         setText(db, file,
                 "INSERT OR REPLACE INTO preferences (key, int_value, text_value) VALUES (?1, NULL, ?2)"),
         deleteKey(db, file, "DELETE FROM preferences WHERE key = ?1"),
-        deleteAll(db, file, "DELETE FROM preferences") {}
+        deleteAll(db, file, "DELETE FROM preferences"),
+        keys(db, file, "SELECT key FROM preferences ORDER BY key") {}
   Statement getInt;
   Statement getText;
   Statement getAny;
@@ -107,6 +108,7 @@ struct PreferenceStore::Statements {
   Statement setText;
   Statement deleteKey;
   Statement deleteAll;
+  Statement keys;
 };
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
@@ -184,6 +186,16 @@ std::optional<std::string> PreferenceStore::Describe(std::string_view key) const
   }
   const auto* text = static_cast<const char*>(sqlite3_column_blob(use.get(), 1));
   return std::string(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(use.get(), 1)));
+}
+
+std::vector<std::string> PreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  StatementUse use(statements_->keys, db_, file_);
+  while (use.Step("cannot list the keys")) {
+    const auto* key = static_cast<const char*>(sqlite3_column_blob(use.get(), 0));
+    keys.emplace_back(key != nullptr ? key : "", static_cast<size_t>(sqlite3_column_bytes(use.get(), 0)));
+  }
+  return keys;
 }
 
 template <class Write>

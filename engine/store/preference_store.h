@@ -70,6 +70,8 @@ class PreferenceStore {
   // The value under `key` with its kind, as stored, whichever of the two value
   // columns holds it; never converts.
   StoredValue Inspect(std::string_view key) const;
+  // Every key set, in byte order.
+  std::vector<std::string> Keys() const;
 
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);

@@ -13,9 +13,23 @@ namespace redline {
 
 EventSystem& EventSystem::Install(Engine& engine) {
   auto system = std::make_shared<EventSystem>(engine);
-  engine.inputProcessors.push_back([system] { system->ProcessPointer(); });
-  engine.input().SetUiHitTest([system](Vector2 point) { return system->Raycast(point) != nullptr; });
+  engine.uiInput = system;
+  // The hit test asks whichever system is installed when it is asked.
+  engine.input().SetUiHitTest([&engine](Vector2 point) {
+    const EventSystem* installed = Find(engine);
+    return installed && installed->Raycast(point) != nullptr;
+  });
   return *system;
+}
+
+EventSystem* EventSystem::Find(Engine& engine) {
+  return dynamic_cast<EventSystem*>(engine.uiInput.get());
+}
+
+void EventSystem::Uninstall(Engine& engine, const EventSystem& system) {
+  if (Find(engine) != &system) return;
+  engine.uiInput.reset();
+  engine.input().SetUiHitTest(nullptr);
 }
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) const {

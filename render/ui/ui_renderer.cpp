@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/externally_drawn.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -147,6 +148,7 @@ void UiRenderer::DrawObject(const GameObject& object, const UiPlacement& placeme
                             const std::optional<Rect>& clip, const UiSpin& spinAbove) {
   alpha *= OwnGroupAlpha(object);
   if (!(alpha > 0.0f) || !Usable(placement)) return;
+  if (object.GetComponent<ExternallyDrawn>()) return;
   // A UI object turns about its pivot by its transform's z rotation (the
   // RPM needle); the turn carries to its children.
   const UiSpin spin = spinAbove.ThenTurnedAbout(placement.ToScreen(Vector2(0.0f)),

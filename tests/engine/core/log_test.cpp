@@ -117,3 +117,21 @@ TEST(Event, ListenersRunInOrderAndMayChangeTheListDuringARaise) {
 
 }  // namespace
 }  // namespace redline
+
+namespace redline {
+namespace {
+
+TEST(Event, RemoveDetachesOnlyTheListenerItsIdNames) {
+  Event<int> event;
+  std::vector<int> seen;
+  const ListenerId first = event.Add([&](int v) { seen.push_back(v); });
+  event.Add([&](int v) { seen.push_back(v * 10); });
+  EXPECT_TRUE(event.Remove(first));
+  EXPECT_FALSE(event.Remove(first));  // already gone
+  event.Raise(3);
+  EXPECT_EQ(seen, (std::vector<int>{30}));
+  EXPECT_EQ(event.Count(), 1u);
+}
+
+}  // namespace
+}  // namespace redline
