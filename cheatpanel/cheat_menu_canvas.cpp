@@ -11,11 +11,6 @@
 namespace redline::cheats {
 namespace {
 
-template <class T>
-void FindNamedOnce(Ref<T>& part, GameObject& root, std::string_view child) {
-  FindPartOnce(part, root, child);
-}
-
 void FindObjectOnce(Ref<GameObject>& part, GameObject& root, std::string_view child) {
   if (!part.IsEmpty()) return;
   GameObject* object = root.FindInChildren(child);
@@ -24,18 +19,26 @@ void FindObjectOnce(Ref<GameObject>& part, GameObject& root, std::string_view ch
   part = object->ref();
 }
 
-}  // namespace
-
-namespace {
-bool IsUnder(const GameObject& object, const GameObject& root);
+bool IsUnder(const GameObject& object, const GameObject& root) {
+  for (const GameObject* up = &object; up; up = up->parent())
+    if (up == &root) return true;
+  return false;
 }
+
+void DestroyEach(std::vector<Ref<Widget>>& widgets) {
+  for (const Ref<Widget>& widget : widgets)
+    if (Widget* alive = widget.get()) alive->gameObject().scene().Destroy(alive->gameObject());
+  widgets.clear();
+}
+
+}  // namespace
 
 void CheatMenuCanvas::Awake() {
   GameObject& root = gameObject();
-  FindNamedOnce(openButton, root, kOpenCheatMenuButtonName);
-  FindNamedOnce(openButtonCanvasGroup, root, kOpenCheatMenuButtonName);
-  FindNamedOnce(closeButton, root, kCheatCloseButtonName);
-  FindNamedOnce(cheatPanelCanvasGroup, root, kCheatPanelName);
+  FindPartOnce(openButton, root, kOpenCheatMenuButtonName);
+  FindPartOnce(openButtonCanvasGroup, root, kOpenCheatMenuButtonName);
+  FindPartOnce(closeButton, root, kCheatCloseButtonName);
+  FindPartOnce(cheatPanelCanvasGroup, root, kCheatPanelName);
   FindObjectOnce(cheatPanelRoot, root, kCheatPanelName);
   FindObjectOnce(widgetsRoot, root, kCheatWidgetsName);
   HideCheatPanel();
@@ -62,14 +65,6 @@ void CheatMenuCanvas::OnDisable() {
   if (Button* open = openButton.get()) open->onClick.Remove(openClickListener_);
   if (Button* close = closeButton.get()) close->onClick.Remove(closeClickListener_);
 }
-
-namespace {
-bool IsUnder(const GameObject& object, const GameObject& root) {
-  for (const GameObject* up = &object; up; up = up->parent())
-    if (up == &root) return true;
-  return false;
-}
-}  // namespace
 
 void CheatMenuCanvas::OnDestroy() {
   // Widgets under the canvas go with it; one moved elsewhere is destroyed here.
@@ -110,9 +105,7 @@ void CheatMenuCanvas::Unsubscribe() {
 
 void CheatMenuCanvas::CreateWidgets() {
   // Built again from the start: a second content never shows under the first one's entries.
-  for (const Ref<Widget>& widget : widgets)
-    if (Widget* alive = widget.get()) alive->gameObject().scene().Destroy(alive->gameObject());
-  widgets.clear();
+  DestroyEach(widgets);
   if (!cheatContent || !widgetsContainer) return;
   Scene& scene = gameObject().scene();
   for (const WidgetDataPtr& entry : cheatContent->data()) {
