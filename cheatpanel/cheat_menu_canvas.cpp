@@ -7,6 +7,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 
 namespace redline::cheats {
 namespace {
@@ -23,6 +24,16 @@ bool IsUnder(const GameObject& object, const GameObject& root) {
   for (const GameObject* up = &object; up; up = up->parent())
     if (up == &root) return true;
   return false;
+}
+
+// Row `index` of the list, from its top.
+void PlaceAsRow(GameObject& widget, int index) {
+  RectTransform& rect = *widget.GetComponent<RectTransform>();
+  rect.anchorMin = {0.0f, 1.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.pivot = {0.5f, 1.0f};
+  rect.anchoredPosition = {0.0f, -float(index) * CheatMenuCanvas::kWidgetRowHeight};
+  rect.sizeDelta = {0.0f, CheatMenuCanvas::kWidgetRowHeight - CheatMenuCanvas::kWidgetRowGap};
 }
 
 void DestroyEach(std::vector<Ref<Widget>>& widgets) {
@@ -114,6 +125,7 @@ void CheatMenuCanvas::CreateWidgets() {
     if (!widgetTemplate) continue;
     GameObject& copy = scene.Instantiate(*widgetTemplate, widgetsRoot.get());
     copy.SetName(widgetTemplate->name());
+    PlaceAsRow(copy, int(widgets.size()));
     copy.SetActive(true);  // templates are kept inactive; under a hidden panel it wakes when shown
     Widget* widget = copy.GetComponent<Widget>();
     widget->Initialize(entry);
