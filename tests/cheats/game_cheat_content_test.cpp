@@ -88,13 +88,15 @@ TEST_F(GameCheats, SetMoneyRefusesWhatIsNoBalanceAndNamesTheEntry) {
   }
 }
 
+// Entries are used as the script command uses them (the window's overlay
+// lays the widgets out; in the scene they all fill the panel).
 TEST_F(GameCheats, SetMoneyThroughItsFieldShowsAndSavesTheBalance) {
   OpenPanel();
   CheatMenuInputField& entry = EntryWithText<CheatMenuInputField>(app::cheats::kSetMoneyEntry);
   for (int balance : {0, 42, INT_MAX}) {
     SCOPED_TRACE(balance);
     entry.inputField->SetText(std::to_string(balance));
-    TapAt(ScreenCenter(entry.applyButton->gameObject()));
+    entry.applyButton->Click();
     dyno.Frame();
     EXPECT_EQ(dyno.moneyManager().money, balance);
     EXPECT_EQ(dyno.text("MoneyText").text, std::to_string(balance));
@@ -105,23 +107,31 @@ TEST_F(GameCheats, SetMoneyThroughItsFieldShowsAndSavesTheBalance) {
 TEST_F(GameCheats, AddMoneyPaysItsAmountAndStopsAtTheIntLimit) {
   OpenPanel();
   Button& add = *EntryWithText<CheatMenuButton>(app::cheats::kAddMoneyEntry).button;
-  TapAt(ScreenCenter(add.gameObject()));
+  add.Click();
   dyno.Frame();
   EXPECT_EQ(dyno.moneyManager().money, kStartMoney + app::cheats::kAddMoneyAmount);
   EXPECT_EQ(dyno.text("MoneyText").text, std::to_string(kStartMoney + app::cheats::kAddMoneyAmount));
   EXPECT_EQ(SavedMoney(), std::to_string(kStartMoney + app::cheats::kAddMoneyAmount));
 
   app::cheats::SetMoney(app::cheats::kSetMoneyEntry, std::to_string(INT_MAX - 1));
-  TapAt(ScreenCenter(add.gameObject()));
+  add.Click();
+  dyno.Frame();
   EXPECT_EQ(dyno.moneyManager().money, INT_MAX);
 }
 
-// The tap's release lands in the same frame as the click, and the wallet
-// saves itself on a release: nothing may be written after the store was emptied.
+// The tap's release lands in the frame of the click, and the wallet saves
+// itself on a release: nothing may be written after the store was emptied.
 TEST_F(GameCheats, ClearProgressByTapLeavesAnEmptyStoreAndQuits) {
   ASSERT_FALSE(dyno.store().Keys().empty());
   OpenPanel();
-  TapAt(ScreenCenter(EntryWithText<CheatMenuButton>("Clear progress").button->gameObject()));
+  // In the scene every widget fills the panel, the last on top; the test
+  // leaves only the entry it taps active so the finger lands on it.
+  Button& clear = *EntryWithText<CheatMenuButton>("Clear progress").button;
+  for (const Ref<redline::cheats::Widget>& widget : panel().widgets)
+    if (!IsUnder(clear.gameObject(), widget->gameObject())) widget->gameObject().SetActive(false);
+  const Vector2 point = ScreenCenter(clear.gameObject());
+  ASSERT_EQ(SelectableFor(RaycastTopmost(dyno.engine().scene(), point)), &clear);
+  TapAt(point);
   EXPECT_TRUE(dyno.engine().quitRequested());
   EXPECT_TRUE(dyno.store().Keys().empty());
 }
@@ -133,11 +143,13 @@ TEST_F(GameCheats, APressOnTheOpenPanelReachesNeitherTheBikeNorTheGarage) {
   const Vector2 onPanel = ScreenCenter(*panel().cheatPanelRoot);
   ASSERT_NE(RaycastTopmost(dyno.engine().scene(), onPanel), nullptr) << "the panel takes the pointer";
   const float stamina = dyno.stamina().value();
-  const std::string rpm = dyno.text("RpmText").text;
+  const int idleRpm = dyno.player().rpm;
+  const std::string speed = dyno.text("SpeedText").text;
   dyno.engine().input().QueuePointerDown(onPanel);
   dyno.Frame(60);
   EXPECT_EQ(dyno.stamina().value(), stamina);
-  EXPECT_EQ(dyno.text("RpmText").text, rpm);
+  EXPECT_LE(dyno.player().rpm, idleRpm) << "the engine may settle at idle, never rev";
+  EXPECT_EQ(dyno.text("SpeedText").text, speed);
   dyno.engine().input().QueuePointerUp(onPanel);
   dyno.Frame();
 
@@ -161,7 +173,8 @@ TEST_F(GameCheats, APressOnTheOpenPanelReachesNeitherTheBikeNorTheGarage) {
   dyno.Frame();
   dyno.engine().input().QueuePointerDown(onPanel);
   dyno.Frame(60);
-  EXPECT_NE(dyno.text("RpmText").text, rpm);
+  EXPECT_GT(dyno.player().rpm, idleRpm);
+  EXPECT_NE(dyno.stamina().value(), stamina);
 }
 
 }  // namespace
