@@ -116,7 +116,7 @@ std::optional<EntryView> ViewOf(Widget& widget) {
   }
   if (auto* field = dynamic_cast<CheatMenuInputField*>(&widget); field && field->currentData)
     return EntryView{"input", field->currentData->text,
-                     field->inputField ? field->inputField->text() : std::string()};
+                     "\"" + (field->inputField ? field->inputField->text() : std::string()) + "\""};
   if (auto* picker = dynamic_cast<CheatMenuColorPicker*>(&widget); picker && picker->currentData)
     return EntryView{"color", picker->currentData->text,
                      picker->colorPicker ? ColorText(picker->colorPicker->color()) : std::string()};
@@ -145,6 +145,14 @@ Control& Usable(const Ref<Control>& control, const std::string& text) {
   return *control;
 }
 
+// A slider's or drop-down's widget listens from its first frame on; a panel
+// built by the line before (Show save values) has not had one yet.
+template <class Control>
+void RequireListening(const Control& control, const std::string& text) {
+  if (control.onValueChanged.Count() == 0)
+    throw ScriptError(fmt::format("the cheat entry \"{}\" was built this frame; run a frame first", text));
+}
+
 std::optional<float> ParseFloat(std::string_view word) {
   float value = 0.0f;
   const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -155,6 +163,7 @@ std::optional<float> ParseFloat(std::string_view word) {
 
 void SetSlider(CheatMenuSlider& entry, const std::string& text, const std::string& value) {
   Slider& slider = Usable(entry.slider, text);
+  RequireListening(slider, text);
   const std::optional<float> number = ParseFloat(value);
   if (!number || *number < slider.minValue() || *number > slider.maxValue())
     throw ScriptError(fmt::format("the slider \"{}\" takes a number from {} to {}, not \"{}\"", text,
@@ -164,6 +173,7 @@ void SetSlider(CheatMenuSlider& entry, const std::string& text, const std::strin
 
 void ChooseOption(CheatMenuDropdown& entry, const std::string& text, const std::string& value) {
   Dropdown& dropdown = Usable(entry.dropdown, text);
+  RequireListening(dropdown, text);
   const std::vector<std::string>& options = dropdown.options();
   for (std::size_t i = 0; i < options.size(); ++i)
     if (options[i] == value) return dropdown.SetValue(int(i));
