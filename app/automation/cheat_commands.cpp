@@ -1,7 +1,8 @@
 // The debug overlay under a script's control (a run started with --cheats):
 //   cheat TEXT          presses the button entry labelled TEXT;
 //   cheat TEXT VALUE    sets a slider (a number in its range), a drop-down
-//                       (an option's text, else its index), an input field
+//                       (an option's text; in a list of no numbers, also an
+//                       index), an input field
 //                       (the text, then apply) or a colour picker ("r,g,b,a",
 //                       each 0..1, then apply);
 //   print cheats        every entry of the panel, one a line: its kind, its
@@ -68,7 +69,8 @@ CheatLine ParseCheatLine(std::string_view line) {
   }
   if (parsed.text.empty()) throw ScriptError("the entry's text is empty");
   rest = TrimSpaces(rest);
-  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+    rest = rest.substr(1, rest.size() - 2);
   else if (!rest.empty() && (rest.front() == '"' || rest.back() == '"'))
     throw ScriptError(fmt::format("the value {} has an unmatched quote", QuotedLine(rest)));
   if (!rest.empty()) parsed.value = std::string(rest);
@@ -133,7 +135,8 @@ Widget& FindEntry(CheatMenuCanvas& panel, const std::string& text) {
       throw ScriptError(fmt::format("\"{}\" is a section header of the cheat panel, not an entry", text));
     return *widget;
   }
-  throw ScriptError(fmt::format("the cheat panel has no entry \"{}\" (print cheats lists them)", QuotedLine(text)));
+  throw ScriptError(
+      fmt::format("the cheat panel has no entry \"{}\" (print cheats lists them)", QuotedLine(text)));
 }
 
 // The control a finger would touch, refused when it cannot take one.
@@ -171,20 +174,31 @@ void SetSlider(CheatMenuSlider& entry, const std::string& text, const std::strin
   slider.SetValue(*number);
 }
 
+bool IsWholeNumber(std::string_view text, int& number) {
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return !text.empty() && failure == std::errc{} && end == text.data() + text.size();
+}
+
+// An option's text; in a list whose options are no numbers, a number is an
+// index too. (In a list of numbers "5" is only ever the option "5".)
 void ChooseOption(CheatMenuDropdown& entry, const std::string& text, const std::string& value) {
   Dropdown& dropdown = Usable(entry.dropdown, text);
   RequireListening(dropdown, text);
   const std::vector<std::string>& options = dropdown.options();
-  for (std::size_t i = 0; i < options.size(); ++i)
+  bool numbered = false;
+  for (std::size_t i = 0; i < options.size(); ++i) {
     if (options[i] == value) return dropdown.SetValue(int(i));
+    int ignored = 0;
+    numbered = numbered || IsWholeNumber(options[i], ignored);
+  }
   int index = -1;
-  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), index);
-  if (failure == std::errc{} && end == value.data() + value.size() && index >= 0 && std::size_t(index) < options.size())
+  if (!numbered && IsWholeNumber(value, index) && index >= 0 && std::size_t(index) < options.size())
     return dropdown.SetValue(index);
   std::string listed;
   for (const std::string& option : options) listed += (listed.empty() ? "\"" : ", \"") + option + "\"";
-  throw ScriptError(fmt::format("the drop-down \"{}\" has no option \"{}\" (options: {}; or an index 0 to {})",
-                                text, QuotedLine(value), listed, int(options.size()) - 1));
+  throw ScriptError(fmt::format(
+      "the drop-down \"{}\" has no option \"{}\" (options: {}{})", text, QuotedLine(value), listed,
+      numbered ? std::string() : fmt::format("; or an index 0 to {}", int(options.size()) - 1)));
 }
 
 void EnterText(CheatMenuInputField& entry, const std::string& text, const std::string& value) {
@@ -218,8 +232,8 @@ void PickColor(CheatMenuColorPicker& entry, const std::string& text, const std::
   if (!entry.colorPicker) throw ScriptError(fmt::format("the cheat entry \"{}\" has no control", text));
   const std::optional<Color> color = ParseColor(value);
   if (!color)
-    throw ScriptError(fmt::format("the colour \"{}\" takes r,g,b,a (each 0 to 1), not \"{}\"", text,
-                                  QuotedLine(value)));
+    throw ScriptError(
+        fmt::format("the colour \"{}\" takes r,g,b,a (each 0 to 1), not \"{}\"", text, QuotedLine(value)));
   entry.colorPicker->SetColor(*color);
   apply.Click();
 }
@@ -234,11 +248,14 @@ void Cheat(const CheatLine& line) {
     return;
   }
   if (!line.value) throw ScriptError(fmt::format("the cheat entry \"{}\" needs a value", line.text));
-  if (auto* slider = dynamic_cast<CheatMenuSlider*>(&widget)) return SetSlider(*slider, line.text, *line.value);
+  if (auto* slider = dynamic_cast<CheatMenuSlider*>(&widget))
+    return SetSlider(*slider, line.text, *line.value);
   if (auto* dropdown = dynamic_cast<CheatMenuDropdown*>(&widget))
     return ChooseOption(*dropdown, line.text, *line.value);
-  if (auto* field = dynamic_cast<CheatMenuInputField*>(&widget)) return EnterText(*field, line.text, *line.value);
-  if (auto* picker = dynamic_cast<CheatMenuColorPicker*>(&widget)) return PickColor(*picker, line.text, *line.value);
+  if (auto* field = dynamic_cast<CheatMenuInputField*>(&widget))
+    return EnterText(*field, line.text, *line.value);
+  if (auto* picker = dynamic_cast<CheatMenuColorPicker*>(&widget))
+    return PickColor(*picker, line.text, *line.value);
   throw ScriptError(fmt::format("the cheat entry \"{}\" is of a kind scripts cannot use", line.text));
 }
 
@@ -247,7 +264,8 @@ void PrintCheats(ScriptContext& context) {
     Widget* widget = ref.get();
     if (widget == nullptr) continue;
     if (const std::optional<EntryView> view = ViewOf(*widget))
-      context.Print(fmt::format("{} \"{}\"{}", view->kind, view->text, view->value ? " = " + *view->value : ""));
+      context.Print(
+          fmt::format("{} \"{}\"{}", view->kind, view->text, view->value ? " = " + *view->value : ""));
   }
 }
 

@@ -138,11 +138,13 @@ void GrantBoost(std::string_view entry, BoostType type) {
   log::Info("[Cheats] {}: started", entry);
 }
 
-void SetAdReadiness(std::string_view entry, toolkit::local::LocalAdNetwork& network, toolkit::local::AdKind kind,
-                    std::optional<bool> ready) {
+void SetAdReadiness(std::string_view entry, toolkit::local::LocalAdNetwork& network,
+                    toolkit::local::AdKind kind, std::optional<bool> ready) {
   network.SetReadinessOverride(kind, ready);
   log::Info("[Cheats] {}: {} adverts {}", entry, toolkit::local::NameOf(kind),
-            !ready ? "as the network loads them" : *ready ? "always ready" : "never ready");
+            !ready   ? "as the network loads them"
+            : *ready ? "always ready"
+                     : "never ready");
 }
 
 void ReloadGameScene() {
@@ -156,7 +158,8 @@ void ReloadGameScene() {
   std::weak_ptr<const void> scene = controller->weak_from_this();
   Engine::Instance().mainThread().Post([scene, settings = controller->gameSettings] {
     if (scene.expired() || !Engine::HasInstance()) return;
-    Engine::Instance().LoadScene(kGameSceneName, [settings](Scene& built) { BuildGameScene(built, settings); });
+    Engine::Instance().LoadScene(kGameSceneName,
+                                 [settings](Scene& built) { BuildGameScene(built, settings); });
   });
 }
 

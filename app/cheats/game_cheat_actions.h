@@ -52,8 +52,8 @@ void GrantBoost(std::string_view entry, BoostType type);
 
 // Every rewarded (or interstitial) ad unit ready, never ready, or (nullopt)
 // as the network loads them: what `ads rewarded ready|unready` sets.
-void SetAdReadiness(std::string_view entry, toolkit::local::LocalAdNetwork& network, toolkit::local::AdKind kind,
-                    std::optional<bool> ready);
+void SetAdReadiness(std::string_view entry, toolkit::local::LocalAdNetwork& network,
+                    toolkit::local::AdKind kind, std::optional<bool> ready);
 
 // Builds the game scene again from the save, from the next frame on.
 void ReloadGameScene();

@@ -55,7 +55,8 @@ GameCheatContent::GameCheatContent(toolkit::local::LocalAdNetwork* adverts, bool
   AddProgressEntries();
   AddBoostEntries();
   if (adverts) AddAdvertEntries(*adverts);
-  AddWidget(std::make_shared<CheatMenuButton::Data>([adverts] { ShowSaveValues(adverts); }, kShowSaveValuesEntry));
+  AddWidget(
+      std::make_shared<CheatMenuButton::Data>([adverts] { ShowSaveValues(adverts); }, kShowSaveValuesEntry));
   if (listSaveValues) AddSaveValues();
 }
 
@@ -65,7 +66,7 @@ void GameCheatContent::OnUnlockAll() {
 
 void GameCheatContent::AddMoneyEntries() {
   AddWidget(std::make_shared<CheatMenuButton::Data>([] { AddMoney(kAddMoneyEntry, kAddMoneyAmount); },
-                                                     kAddMoneyEntry));
+                                                    kAddMoneyEntry));
   AddWidget(std::make_shared<CheatMenuInputField::Data>(
       [](const std::string& text) { SetMoney(kSetMoneyEntry, text); }, kSetMoneyEntry,
       InputField::ContentType::Integer));
@@ -81,14 +82,14 @@ void GameCheatContent::AddProgressEntries() {
 void GameCheatContent::AddBoostEntries() {
   AddWidget(std::make_shared<CheatMenuButton::Data>(
       [] { GrantBoost(kStaminaBoostEntry, BoostType::UnlimitedStamina); }, kStaminaBoostEntry));
-  AddWidget(std::make_shared<CheatMenuButton::Data>([] { GrantBoost(kIncomeBoostEntry, BoostType::MoreIncome); },
-                                                     kIncomeBoostEntry));
+  AddWidget(std::make_shared<CheatMenuButton::Data>(
+      [] { GrantBoost(kIncomeBoostEntry, BoostType::MoreIncome); }, kIncomeBoostEntry));
 }
 
 void GameCheatContent::AddAdvertEntries(toolkit::local::LocalAdNetwork& adverts) {
   const std::optional<bool> choices[] = {std::nullopt, true, false};
   for (const auto& kindEntry : {std::pair{kRewardedAdsEntry, AdKind::Rewarded},
-                                 std::pair{kInterstitialAdsEntry, AdKind::Interstitial}}) {
+                                std::pair{kInterstitialAdsEntry, AdKind::Interstitial}}) {
     const char* entry = kindEntry.first;
     const AdKind kind = kindEntry.second;
     std::vector<std::string> options{"now " + ReadinessName(adverts.ReadinessOverride(kind))};
@@ -103,7 +104,8 @@ void GameCheatContent::AddAdvertEntries(toolkit::local::LocalAdNetwork& adverts)
 
 void GameCheatContent::AddSaveValues() {
   AddWidget(std::make_shared<CheatMenuSeparator::Data>(kSaveValuesHeader));
-  for (const std::string& line : SaveValueLines()) AddWidget(std::make_shared<CheatMenuSeparator::Data>(line));
+  for (const std::string& line : SaveValueLines())
+    AddWidget(std::make_shared<CheatMenuSeparator::Data>(line));
 }
 
 void ShowSaveValues(toolkit::local::LocalAdNetwork* adverts) {
@@ -111,7 +113,8 @@ void ShowSaveValues(toolkit::local::LocalAdNetwork* adverts) {
   // The panel in use goes at the end of the frame, so the click that asked
   // finishes on it; the new one opens at once.
   redline::cheats::CheatsManager::Initialize(std::make_shared<GameCheatContent>(adverts, true));
-  if (redline::cheats::CheatMenuCanvas* panel = redline::cheats::CheatsManager::Panel()) panel->ShowCheatPanel();
+  if (redline::cheats::CheatMenuCanvas* panel = redline::cheats::CheatsManager::Panel())
+    panel->ShowCheatPanel();
 }
 
 }  // namespace redline::app::cheats

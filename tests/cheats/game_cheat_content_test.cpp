@@ -1,6 +1,8 @@
 // The game's cheat entries on the shipped game scene, used as a tester's
 // finger uses them: the money entries and their validation, clearing the
 // progress with a tap, and what a press over the open panel does not reach.
+#include "app/cheats/game_cheat_content.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "app/cheats/game_cheat_actions.h"
-#include "app/cheats/game_cheat_content.h"
 #include "cheatpanel/cheat_menu_button.h"
 #include "cheatpanel/cheat_menu_canvas.h"
 #include "cheatpanel/cheat_menu_input_field.h"
