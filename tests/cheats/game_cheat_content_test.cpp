@@ -125,11 +125,7 @@ TEST_F(GameCheats, AddMoneyPaysItsAmountAndStopsAtTheIntLimit) {
 TEST_F(GameCheats, ClearProgressByTapLeavesAnEmptyStoreAndQuits) {
   ASSERT_FALSE(dyno.store().Keys().empty());
   OpenPanel();
-  // In the scene every widget fills the panel, the last on top; the test
-  // leaves only the entry it taps active so the finger lands on it.
   Button& clear = *EntryWithText<CheatMenuButton>("Clear progress").button;
-  for (const Ref<redline::cheats::Widget>& widget : panel().widgets)
-    if (!IsUnder(clear.gameObject(), widget->gameObject())) widget->gameObject().SetActive(false);
   const Vector2 point = ScreenCenter(clear.gameObject());
   ASSERT_EQ(SelectableFor(RaycastTopmost(dyno.engine().scene(), point)), &clear);
   TapAt(point);
