@@ -7,13 +7,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/default}
+options=()  # extra options of the game for the next run
 run() {  # run SCRIPT [KEY=VALUE...]
   local script=$1 data
   shift
   data=$(mktemp -d)
   if [ $# -gt 0 ]; then "$build/tools/savefile/redline-save" "$data/save.db" "$@"; fi
-  "$build/redline" --data-dir "$data" --seed 1 --script "docs/screenshots/$script" >/dev/null
+  "$build/redline" --data-dir "$data" --seed 1 "${options[@]}" --script "docs/screenshots/$script" >/dev/null
   rm -rf "$data"
+  options=()
 }
 past_tutorial=(TUTOR_STATE=4 RACE_COUNT=1 MONEY=100000)
 run tutorial.rl
@@ -22,3 +24,5 @@ run race.rl "${past_tutorial[@]}"
 run race_lose.rl "${past_tutorial[@]}"
 run garage_upgrades.rl "${past_tutorial[@]}"
 run prompt_rate_us.rl TUTOR_STATE=4 RACE_COUNT=1
+options=(--cheats)
+run cheat_panel.rl "${past_tutorial[@]}"
