@@ -33,7 +33,7 @@ constexpr const char* kWindowTitle = "Cheats";
 constexpr ImGuiWindowFlags kWindowFlags =
     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
     ImGuiWindowFlags_NoSavedSettings;
-constexpr ImVec4 kSectionHeaderColour{1.0f, 0.78f, 0.25f, 1.0f};
+const ImVec4 kSectionHeaderColour{1.0f, 0.78f, 0.25f, 1.0f};
 // The colour picker's square grows with its width; this share of the
 // window's width keeps it from filling a portrait screen.
 constexpr float kColorPickerWidthShare = 0.6f;

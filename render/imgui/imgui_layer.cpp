@@ -25,6 +25,9 @@ constexpr float kMinFontPixels = 13.0f;
 // The height ImGui's built-in font and its default style sizes are made for.
 constexpr float kImGuiDefaultFontPixels = 13.0f;
 constexpr const char* kGlslVersion = "#version 330 core";
+// ImGui refuses a frame of no duration; two frames drawn back to back (a
+// screenshot right after a frame) can come within the timer's resolution.
+constexpr float kMinFrameSeconds = 1.0e-4f;
 
 }  // namespace
 
@@ -108,6 +111,7 @@ void ImGuiLayer::BeginFrame(Vector2 drawableSize, bool acceptInput) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
+  io.DeltaTime = std::max(io.DeltaTime, kMinFrameSeconds);
   // The frame is drawn at the size the UI was laid out for, which a scripted
   // run keeps even when the window changes size.
   const Vector2 scale = pixelsPerWindowUnit();

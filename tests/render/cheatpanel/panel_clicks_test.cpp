@@ -1,0 +1,110 @@
+// The panel driven through ImGui without a GL context: ImGui's core lays
+// the window out and takes a pointer that the test places by hand.
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/ui/rect_transform.h"
+#include "render/cheatpanel/draw_cheat_panel.h"
+#include "render/cheatpanel/panel_window_area.h"
+#include "tests/cheatpanel/cheat_panel_fixture.h"
+
+namespace redline::render {
+namespace {
+
+constexpr Vector2 kScreen{540.0f, 960.0f};
+
+// An ImGui context with a built font and no renderer: frames lay out and
+// take input, and their draw lists are simply dropped.
+class HeadlessImGui {
+ public:
+  HeadlessImGui() : context_(ImGui::CreateContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(kScreen.x, kScreen.y);
+    io.DeltaTime = 1.0f / 60.0f;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  }
+  ~HeadlessImGui() { ImGui::DestroyContext(context_); }
+  HeadlessImGui(const HeadlessImGui&) = delete;
+  HeadlessImGui& operator=(const HeadlessImGui&) = delete;
+
+  std::optional<WindowArea> Frame(Vector2 pointer = {-1.0f, -1.0f}, bool down = false) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(pointer.x, pointer.y);
+    io.MouseDown[0] = down;
+    ImGui::NewFrame();
+    const std::optional<WindowArea> area = DrawCheatPanel({kScreen, Vector2(1.0f)});
+    ImGui::Render();
+    return area;
+  }
+
+  // Where the window's first item (the Close button) was laid out last frame.
+  static Vector2 FirstItemOf(const char* window) {
+    const ImGuiWindow* found = ImGui::FindWindowByName(window);
+    if (!found) return Vector2(-1.0f);
+    return {found->DC.CursorStartPos.x, found->DC.CursorStartPos.y};
+  }
+
+  void Click(Vector2 at) {
+    Frame(at, true);
+    Frame(at, false);
+  }
+
+ private:
+  ImGuiContext* context_;
+};
+
+class PanelClicksTest : public testing::CheatPanelTest {
+ protected:
+  HeadlessImGui imgui;
+};
+
+TEST_F(PanelClicksTest, TheWindowLiesOverThePanelRootOnlyWhileThePanelIsOpen) {
+  cheats::CheatMenuCanvas& panel = Start();
+  EXPECT_FALSE(imgui.Frame()) << "a closed panel draws no window";
+  Open(panel);
+  const std::optional<WindowArea> area = imgui.Frame();
+  ASSERT_TRUE(area);
+  const WindowArea expected =
+      ScreenRectToWindowArea(PlaceOnScreen(*panel.cheatPanelRoot).ScreenRect(), kScreen, Vector2(1.0f));
+  const ImGuiWindow* window = ImGui::FindWindowByName("Cheats");
+  constexpr float kWholeUnit = 1.0f;  // ImGui rounds a window's place and size down to whole units
+  ASSERT_NE(window, nullptr);
+  EXPECT_NEAR(window->Pos.x, expected.topLeft.x, kWholeUnit);
+  EXPECT_NEAR(window->Pos.y, expected.topLeft.y, kWholeUnit);
+  EXPECT_NEAR(window->Size.x, expected.size.x, kWholeUnit);
+  EXPECT_NEAR(window->Size.y, expected.size.y, kWholeUnit);
+}
+
+TEST_F(PanelClicksTest, ClickingCloseClosesThePanelThroughItsCloseButton) {
+  cheats::CheatMenuCanvas& panel = Start();
+  Open(panel);
+  int closeClicks = 0;
+  panel.closeButton->onClick.Add([&] { ++closeClicks; });
+  imgui.Frame();
+  const Vector2 close = HeadlessImGui::FirstItemOf("Cheats") + Vector2(4.0f);
+  imgui.Click(close);
+  EXPECT_EQ(closeClicks, 1);
+  EXPECT_FALSE(panel.IsPanelShown());
+  EXPECT_FALSE(imgui.Frame()) << "the next frame draws no window";
+}
+
+TEST_F(PanelClicksTest, APressOnTheWindowIsImGuisToKeep) {
+  cheats::CheatMenuCanvas& panel = Start();
+  Open(panel);
+  const std::optional<WindowArea> area = imgui.Frame();
+  ASSERT_TRUE(area);
+  const Vector2 inside = area->topLeft + area->size * 0.5f;
+  imgui.Frame(inside, false);
+  imgui.Frame(inside, true);
+  EXPECT_TRUE(ImGui::GetIO().WantCaptureMouse) << "the game window keeps this press from the game";
+}
+
+}  // namespace
+}  // namespace redline::render
