@@ -36,7 +36,7 @@ constexpr ImGuiWindowFlags kWindowFlags =
 const ImVec4 kSectionHeaderColour{1.0f, 0.78f, 0.25f, 1.0f};
 // The colour picker's square grows with its width; this share of the
 // window's width keeps it from filling a portrait screen.
-constexpr float kColorPickerWidthShare = 0.6f;
+constexpr float kColorPickerWidthShare = 0.45f;
 
 const std::string& TextOf(const Ref<Text>& label) {
   static const std::string kNone;
