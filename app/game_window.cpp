@@ -104,8 +104,13 @@ bool GameWindow::FeedOverlay(const SDL_Event& event, Vector2 windowSize) {
 void GameWindow::DrawOverlay(Vector2 size, bool acceptInput) {
   if (!overlay_) return;
   overlay_->BeginFrame(size, acceptInput);
+  // A panel callback may throw (the engine reports it and goes on): the
+  // frame still ends, so the next one can begin.
+  struct EndsFrame {
+    render::ImGuiLayer& layer;
+    ~EndsFrame() { layer.EndFrame(); }
+  } endsFrame{*overlay_};
   panelArea_ = render::DrawCheatPanel({size, overlay_->pixelsPerWindowUnit()});
-  overlay_->EndFrame();
 }
 
 void GameWindow::SyncScreen() {

@@ -57,6 +57,38 @@ class DisabledUnless {
   DisabledUnless& operator=(const DisabledUnless&) = delete;
 };
 
+// Pops the ID an entry's controls are told apart by, also when a callback throws.
+class IdScope {
+ public:
+  explicit IdScope(int id) { ImGui::PushID(id); }
+  ~IdScope() { ImGui::PopID(); }
+  IdScope(const IdScope&) = delete;
+  IdScope& operator=(const IdScope&) = delete;
+};
+
+// The panel's window, ended whatever happens inside: a callback that throws
+// (the engine reports it and goes on) leaves ImGui's frame whole.
+class PanelWindow {
+ public:
+  PanelWindow(const WindowArea& area, float alpha) {
+    ImGui::SetNextWindowPos(ImVec2(area.topLeft.x, area.topLeft.y));
+    ImGui::SetNextWindowSize(ImVec2(area.size.x, area.size.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
+    open_ = ImGui::Begin(kWindowTitle, nullptr, kWindowFlags);
+  }
+  ~PanelWindow() {
+    ImGui::End();
+    ImGui::PopStyleVar();
+  }
+  PanelWindow(const PanelWindow&) = delete;
+  PanelWindow& operator=(const PanelWindow&) = delete;
+
+  bool open() const { return open_; }  // false when nothing of it shows
+
+ private:
+  bool open_ = false;
+};
+
 // Typed characters pass the field's own filter as they are typed, so the
 // text on screen is the text the field will hold.
 struct TypedCharacterFilter {
@@ -93,9 +125,8 @@ class PanelDrawer {
     for (std::size_t index = 0; index < widgets_.size() && !stopped_; ++index) {
       const std::shared_ptr<cheats::Widget> widget = widgets_[index].lock();
       if (!widget) continue;
-      ImGui::PushID(int(index));
+      const IdScope id{static_cast<int>(index)};
       DrawWidget(*widget);
-      ImGui::PopID();
     }
   }
 
@@ -282,12 +313,8 @@ std::optional<WindowArea> DrawCheatPanel(const CheatPanelScreen& screen) {
   const CanvasGroup* group = canvas->cheatPanelCanvasGroup.get();
   const float alpha = group && !std::isnan(group->alpha) ? std::clamp(group->alpha, 0.0f, 1.0f) : 1.0f;
 
-  ImGui::SetNextWindowPos(ImVec2(area.topLeft.x, area.topLeft.y));
-  ImGui::SetNextWindowSize(ImVec2(area.size.x, area.size.y));
-  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
-  if (ImGui::Begin(kWindowTitle, nullptr, kWindowFlags)) PanelDrawer(*canvas).Draw();
-  ImGui::End();
-  ImGui::PopStyleVar();
+  PanelWindow window(area, alpha);
+  if (window.open()) PanelDrawer(*canvas).Draw();
   return area;
 }
 

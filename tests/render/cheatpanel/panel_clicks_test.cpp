@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/ui/rect_transform.h"
 #include "render/cheatpanel/draw_cheat_panel.h"
@@ -34,14 +35,17 @@ class HeadlessImGui {
   HeadlessImGui(const HeadlessImGui&) = delete;
   HeadlessImGui& operator=(const HeadlessImGui&) = delete;
 
+  // Like the game window, ends the frame even when a panel callback throws
+  // (and then rethrows).
   std::optional<WindowArea> Frame(Vector2 pointer = {-1.0f, -1.0f}, bool down = false) {
     ImGuiIO& io = ImGui::GetIO();
     io.MousePos = ImVec2(pointer.x, pointer.y);
     io.MouseDown[0] = down;
     ImGui::NewFrame();
-    const std::optional<WindowArea> area = DrawCheatPanel({kScreen, Vector2(1.0f)});
-    ImGui::Render();
-    return area;
+    struct EndsFrame {
+      ~EndsFrame() { ImGui::Render(); }
+    } endsFrame;
+    return DrawCheatPanel({kScreen, Vector2(1.0f)});
   }
 
   // Where the window's first item (the Close button) was laid out last frame.
@@ -93,6 +97,19 @@ TEST_F(PanelClicksTest, ClickingCloseClosesThePanelThroughItsCloseButton) {
   EXPECT_EQ(closeClicks, 1);
   EXPECT_FALSE(panel.IsPanelShown());
   EXPECT_FALSE(imgui.Frame()) << "the next frame draws no window";
+}
+
+// ImGui checks its window stack when a frame ends: an unbalanced one aborts.
+TEST_F(PanelClicksTest, ACallbackThatThrowsLeavesTheNextFrameWhole) {
+  cheats::CheatMenuCanvas& panel = Start();
+  Open(panel);
+  panel.closeButton->onClick.Add([] { throw std::runtime_error("a project callback failed"); });
+  imgui.Frame();
+  const Vector2 close = HeadlessImGui::FirstItemOf("Cheats") + Vector2(4.0f);
+  imgui.Frame(close, true);
+  EXPECT_THROW(imgui.Frame(close, false), std::runtime_error);
+  Open(panel);  // the close went through before the listener threw
+  EXPECT_TRUE(imgui.Frame()) << "the panel is drawn again";
 }
 
 TEST_F(PanelClicksTest, APressOnTheWindowIsImGuisToKeep) {
