@@ -38,6 +38,13 @@ const ImVec4 kSectionHeaderColour{1.0f, 0.78f, 0.25f, 1.0f};
 // window's width keeps it from filling a portrait screen.
 constexpr float kColorPickerWidthShare = 0.45f;
 
+// ImGui's float slider refuses bounds beyond half the float range (and a
+// NaN); an entry's bounds are brought within them for drawing only.
+float SliderBound(float bound) {
+  constexpr float kLimit = FLT_MAX / 2.0f;
+  return std::isnan(bound) ? 0.0f : std::clamp(bound, -kLimit, kLimit);
+}
+
 const std::string& TextOf(const Ref<Text>& label) {
   static const std::string kNone;
   const Text* text = label.get();
@@ -200,7 +207,8 @@ class PanelDrawer {
       value = slider->value();
       {
         DisabledUnless enabled(slider.get());
-        moved = ImGui::SliderFloat("##value", &value, slider->minValue(), slider->maxValue(), "%.2f");
+        moved = ImGui::SliderFloat("##value", &value, SliderBound(slider->minValue()),
+                                   SliderBound(slider->maxValue()), "%.2f");
       }
       ImGui::SameLine();
       ImGui::TextUnformatted(maxLabel.c_str());

@@ -5,9 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "cheatpanel/cheat_menu_button.h"
+#include "cheatpanel/cheat_menu_color_picker.h"
+#include "cheatpanel/cheat_menu_dropdown.h"
+#include "cheatpanel/cheat_menu_input_field.h"
+#include "cheatpanel/cheat_menu_slider.h"
 #include "engine/ui/rect_transform.h"
 #include "render/cheatpanel/draw_cheat_panel.h"
 #include "render/cheatpanel/panel_window_area.h"
@@ -97,6 +106,23 @@ TEST_F(PanelClicksTest, ClickingCloseClosesThePanelThroughItsCloseButton) {
   EXPECT_EQ(closeClicks, 1);
   EXPECT_FALSE(panel.IsPanelShown());
   EXPECT_FALSE(imgui.Frame()) << "the next frame draws no window";
+}
+
+// ImGui's own checks abort on misuse (unbalanced IDs, combos, windows; slider
+// bounds it cannot handle): every kind of entry, at its edges, draws clean.
+TEST_F(PanelClicksTest, EveryKindOfEntryDrawsWithinImGuisRules) {
+  using namespace cheats;
+  content->AddWidget(std::make_shared<CheatMenuSlider::Data>([](float) {}, "Unbounded", -FLT_MAX, FLT_MAX, 0.0f));
+  content->AddWidget(std::make_shared<CheatMenuDropdown::Data>([](int) {}, "Nothing to choose",
+                                                               std::initializer_list<std::string>{}));
+  content->AddWidget(std::make_shared<CheatMenuDropdown::Data>([](int) {}, "Levels", std::vector<int>{1, 2, 3}));
+  content->AddWidget(std::make_shared<CheatMenuInputField::Data>([](const std::string&) {}, "Money",
+                                                                 InputField::ContentType::Integer));
+  content->AddWidget(std::make_shared<CheatMenuColorPicker::Data>([](Color) {}, "Tint", Color(1, 0, 0, 1)));
+  content->AddWidget(std::make_shared<CheatMenuButton::Data>([] {}, ""));
+  cheats::CheatMenuCanvas& panel = Start();
+  Open(panel);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(imgui.Frame());
 }
 
 // ImGui checks its window stack when a frame ends: an unbalanced one aborts.
