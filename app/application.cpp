@@ -17,6 +17,7 @@
 #include "app/automation/script_error.h"
 #include "app/automation/script_runner.h"
 #include "app/automation/standard_commands.h"
+#include "app/cheats/cheat_panel_hook.h"
 #include "app/data_directory.h"
 #include "app/data_directory_lock.h"
 #include "app/demo_run.h"
@@ -85,12 +86,15 @@ struct Session {
   // Only a player's own session in the window runs on the real calendar and
   // closes adverts by hand; everything measured or scripted repeats exactly.
   bool realTime = false;
+  // --cheats: every game scene has the debug overlay.
+  bool cheats = false;
 
   // No script and no window: the demo player plays.
   bool PlaysDemo() const { return !script && !window; }
 
   ~Session() {
     if (window) window->Detach();
+    if (cheats) app::cheats::RemoveCheatPanel();
     toolkitClock.reset();
     engine.reset();
     window.reset();
@@ -187,7 +191,6 @@ void PrintNotices(const Options& options, bool windowed, std::ostream& errors) {
   if (!windowed && options.frameTimes)
     errors << "redline: frame times are measured only with a window; " << options.frameTimes->string()
            << " is not written\n";
-  if (options.cheats) errors << "redline: the cheat panel is not built yet; --cheats is ignored\n";
 }
 
 void OpenFrameTimes(Session& session, const Options& options) {
@@ -241,6 +244,9 @@ void BuildEngine(Session& session, const Options& options) {
       [&outside](Scene& scene) { BuildPromptDialogs(scene, outside.PlatformPrompts()); });
   engine.sceneLoaded.push_back([&outside](Scene& scene) { BuildAdOverlay(scene, outside.AdNetwork()); });
   engine.sceneLoaded.push_back([&store](Scene& scene) { BuildSaveNotice(scene, store); });
+  // The debug overlay over all of them, in game scenes only.
+  session.cheats = options.cheats;
+  if (session.cheats) cheats::AddCheatPanelToGameScenes(engine, &outside.AdNetwork());
   if (session.window) session.window->Attach(engine);
   engine.LoadScene(kLoaderSceneName,
                    [&settings = session.settings](Scene& scene) { BuildLoaderScene(scene, settings); });

@@ -80,7 +80,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
       app.add_option("--frame-times", frameTimes,
                      "With a window: write each frame's milliseconds (game frame, drawing, swap) to FILE")
           ->type_name("FILE");
-  app.add_flag("--cheats", options.cheats, "Start the cheat panel (not built yet: ignored)");
+  app.add_flag("--cheats", options.cheats, "Put the cheat panel (a debug overlay for testers) into the game scene");
   // A script sets its own length through its commands.
   framesOption->excludes(scriptOption);
 

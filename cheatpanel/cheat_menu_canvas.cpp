@@ -7,14 +7,10 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 
 namespace redline::cheats {
 namespace {
-
-template <class T>
-void FindNamedOnce(Ref<T>& part, GameObject& root, std::string_view child) {
-  FindPartOnce(part, root, child);
-}
 
 void FindObjectOnce(Ref<GameObject>& part, GameObject& root, std::string_view child) {
   if (!part.IsEmpty()) return;
@@ -24,18 +20,36 @@ void FindObjectOnce(Ref<GameObject>& part, GameObject& root, std::string_view ch
   part = object->ref();
 }
 
-}  // namespace
-
-namespace {
-bool IsUnder(const GameObject& object, const GameObject& root);
+bool IsUnder(const GameObject& object, const GameObject& root) {
+  for (const GameObject* up = &object; up; up = up->parent())
+    if (up == &root) return true;
+  return false;
 }
+
+// Row `index` of the list, from its top.
+void PlaceAsRow(GameObject& widget, int index) {
+  RectTransform& rect = *widget.GetComponent<RectTransform>();
+  rect.anchorMin = {0.0f, 1.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.pivot = {0.5f, 1.0f};
+  rect.anchoredPosition = {0.0f, -float(index) * CheatMenuCanvas::kWidgetRowHeight};
+  rect.sizeDelta = {0.0f, CheatMenuCanvas::kWidgetRowHeight - CheatMenuCanvas::kWidgetRowGap};
+}
+
+void DestroyEach(std::vector<Ref<Widget>>& widgets) {
+  for (const Ref<Widget>& widget : widgets)
+    if (Widget* alive = widget.get()) alive->gameObject().scene().Destroy(alive->gameObject());
+  widgets.clear();
+}
+
+}  // namespace
 
 void CheatMenuCanvas::Awake() {
   GameObject& root = gameObject();
-  FindNamedOnce(openButton, root, kOpenCheatMenuButtonName);
-  FindNamedOnce(openButtonCanvasGroup, root, kOpenCheatMenuButtonName);
-  FindNamedOnce(closeButton, root, kCheatCloseButtonName);
-  FindNamedOnce(cheatPanelCanvasGroup, root, kCheatPanelName);
+  FindPartOnce(openButton, root, kOpenCheatMenuButtonName);
+  FindPartOnce(openButtonCanvasGroup, root, kOpenCheatMenuButtonName);
+  FindPartOnce(closeButton, root, kCheatCloseButtonName);
+  FindPartOnce(cheatPanelCanvasGroup, root, kCheatPanelName);
   FindObjectOnce(cheatPanelRoot, root, kCheatPanelName);
   FindObjectOnce(widgetsRoot, root, kCheatWidgetsName);
   HideCheatPanel();
@@ -62,14 +76,6 @@ void CheatMenuCanvas::OnDisable() {
   if (Button* open = openButton.get()) open->onClick.Remove(openClickListener_);
   if (Button* close = closeButton.get()) close->onClick.Remove(closeClickListener_);
 }
-
-namespace {
-bool IsUnder(const GameObject& object, const GameObject& root) {
-  for (const GameObject* up = &object; up; up = up->parent())
-    if (up == &root) return true;
-  return false;
-}
-}  // namespace
 
 void CheatMenuCanvas::OnDestroy() {
   // Widgets under the canvas go with it; one moved elsewhere is destroyed here.
@@ -110,9 +116,7 @@ void CheatMenuCanvas::Unsubscribe() {
 
 void CheatMenuCanvas::CreateWidgets() {
   // Built again from the start: a second content never shows under the first one's entries.
-  for (const Ref<Widget>& widget : widgets)
-    if (Widget* alive = widget.get()) alive->gameObject().scene().Destroy(alive->gameObject());
-  widgets.clear();
+  DestroyEach(widgets);
   if (!cheatContent || !widgetsContainer) return;
   Scene& scene = gameObject().scene();
   for (const WidgetDataPtr& entry : cheatContent->data()) {
@@ -121,6 +125,7 @@ void CheatMenuCanvas::CreateWidgets() {
     if (!widgetTemplate) continue;
     GameObject& copy = scene.Instantiate(*widgetTemplate, widgetsRoot.get());
     copy.SetName(widgetTemplate->name());
+    PlaceAsRow(copy, int(widgets.size()));
     copy.SetActive(true);  // templates are kept inactive; under a hidden panel it wakes when shown
     Widget* widget = copy.GetComponent<Widget>();
     widget->Initialize(entry);

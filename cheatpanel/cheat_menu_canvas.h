@@ -25,6 +25,10 @@ namespace redline::cheats {
 
 class CheatMenuCanvas : public BehaviourOf<CheatMenuCanvas> {
  public:
+  // The widgets stand as rows from the list's top, in canvas units.
+  static constexpr float kWidgetRowHeight = 110.0f;
+  static constexpr float kWidgetRowGap = 10.0f;
+
   Ref<Button> openButton;
   Ref<CanvasGroup> openButtonCanvasGroup;
   Ref<Button> closeButton;

@@ -31,6 +31,7 @@ constexpr Vector2 kOpenButtonSize{150.0f, 150.0f};
 constexpr float kPanelMargin = 0.04f;  // of the screen, each side
 constexpr float kPanelBottom = 0.18f;  // the panel leaves the upgrade buttons' row in sight
 constexpr Vector2 kCloseButtonSize{120.0f, 120.0f};
+constexpr float kWidgetsTopInset = 140.0f;  // the close button's strip
 constexpr int kOpenLabelSize = 34;
 constexpr Color kOpenButtonColor{0.12f, 0.12f, 0.14f, 0.85f};
 constexpr Color kOpenLabelColor{1.0f, 0.82f, 0.2f, 1.0f};
@@ -45,56 +46,64 @@ GameObject& TemplateRoot(Scene& scene, const char* name) {
   return root;
 }
 
-void AddPart(GameObject& root, const char* name) {
-  ui::AddRect(root, name, ui::Filling());
+// A widget is one row of the list; its parts share the row side by side,
+// each over `from`..`to` of its width, so a press finds the part under it.
+constexpr ui::Place Span(float from, float to) {
+  return {.anchorMin = {from, 0.0f}, .anchorMax = {to, 1.0f}, .size = Vector2(0.0f)};
 }
+constexpr ui::Place kWholeRow = Span(0.0f, 1.0f);
 
 template <class Control>
-Control& AddControl(GameObject& root, const char* name) {
-  GameObject& object = ui::AddRect(root, name, ui::Filling());
+Control& AddControl(GameObject& root, const char* name, const ui::Place& place) {
+  GameObject& object = ui::AddRect(root, name, place);
   ui::AddPicture(object, "Background", ui::Filling(), "", kPanelColor, ui::Pointer::Catch);
   return object.AddComponent<Control>();
 }
 
-Text& AddText(GameObject& root, const char* name) {
-  return ui::AddLabel(root, name, ui::Filling(), "");
+Text& AddText(GameObject& root, const char* name, const ui::Place& place = kWholeRow) {
+  return ui::AddLabel(root, name, place, "");
+}
+
+Button& AddTextButton(GameObject& root, const char* name, const ui::Place& place, const char* label,
+                      const char* labelName = part::kLabel) {
+  Button& button = ui::AddButton(root, name, place, "button");
+  ui::AddLabel(button, labelName, ui::Filling(), label);
+  return button;
 }
 
 GameObject& BuildButtonTemplate(Scene& scene) {
   GameObject& root = TemplateRoot(scene, "CheatMenuButton");
   root.AddComponent<CheatMenuButton>();
-  Button& button = ui::AddButton(root, part::kButton, ui::Filling(), "button");
-  AddText(button.gameObject(), part::kLabel);
+  AddTextButton(root, part::kButton, kWholeRow, "");
   return root;
 }
 
 GameObject& BuildSliderTemplate(Scene& scene) {
   GameObject& root = TemplateRoot(scene, "CheatMenuSlider");
   root.AddComponent<CheatMenuSlider>();
-  AddText(root, part::kHeader);
-  AddControl<Slider>(root, part::kSlider);
-  AddControl<Toggle>(root, part::kWholeNumbers).SetIsOnWithoutNotify(false);
-  AddText(root, part::kMinValue);
-  AddText(root, part::kMaxValue);
-  AddText(root, part::kValue);
+  AddText(root, part::kHeader, Span(0.0f, 0.3f));
+  AddControl<Slider>(root, part::kSlider, Span(0.3f, 0.75f));
+  AddText(root, part::kMinValue, Span(0.3f, 0.4f));
+  AddText(root, part::kMaxValue, Span(0.65f, 0.75f));
+  AddText(root, part::kValue, Span(0.75f, 0.88f));
+  AddControl<Toggle>(root, part::kWholeNumbers, Span(0.88f, 1.0f)).SetIsOnWithoutNotify(false);
   return root;
 }
 
 GameObject& BuildDropdownTemplate(Scene& scene) {
   GameObject& root = TemplateRoot(scene, "CheatMenuDropdown");
   root.AddComponent<CheatMenuDropdown>();
-  AddText(root, part::kHeader);
-  AddControl<Dropdown>(root, part::kDropdown);
+  AddText(root, part::kHeader, Span(0.0f, 0.4f));
+  AddControl<Dropdown>(root, part::kDropdown, Span(0.4f, 1.0f));
   return root;
 }
 
 GameObject& BuildInputFieldTemplate(Scene& scene) {
   GameObject& root = TemplateRoot(scene, "CheatMenuInputField");
   root.AddComponent<CheatMenuInputField>();
-  AddText(root, part::kHeader);
-  AddControl<InputField>(root, part::kField);
-  Button& apply = ui::AddButton(root, part::kApply, ui::Filling(), "button");
-  ui::AddLabel(apply, part::kLabel, ui::Filling(), "Apply");
+  AddText(root, part::kHeader, Span(0.0f, 0.3f));
+  AddControl<InputField>(root, part::kField, Span(0.3f, 0.8f));
+  AddTextButton(root, part::kApply, Span(0.8f, 1.0f), "Apply");
   return root;
 }
 
@@ -108,13 +117,10 @@ GameObject& BuildSeparatorTemplate(Scene& scene) {
 GameObject& BuildColorPickerTemplate(Scene& scene) {
   GameObject& root = TemplateRoot(scene, "CheatMenuColorPicker");
   root.AddComponent<CheatMenuColorPicker>();
-  AddText(root, part::kLabel);
-  AddPart(root, part::kPicker);
-  root.FindInChildren(part::kPicker)->AddComponent<ColorPicker>();
-  Button& reset = ui::AddButton(root, part::kReset, ui::Filling(), "button");
-  ui::AddLabel(reset, "ResetLabel", ui::Filling(), "Reset");
-  Button& apply = ui::AddButton(root, part::kApply, ui::Filling(), "button");
-  ui::AddLabel(apply, "ApplyLabel", ui::Filling(), "Apply");
+  AddText(root, part::kLabel, Span(0.0f, 0.4f));
+  AddControl<ColorPicker>(root, part::kPicker, Span(0.4f, 0.6f));
+  AddTextButton(root, part::kReset, Span(0.6f, 0.8f), "Reset", "ResetLabel");
+  AddTextButton(root, part::kApply, Span(0.8f, 1.0f), "Apply", "ApplyLabel");
   return root;
 }
 
@@ -143,7 +149,12 @@ GameObject& BuildCanvasTemplate(Scene& scene, std::shared_ptr<const WidgetsConta
   ui::AddPicture(panel, "CheatPanelSurface", ui::Filling(), "panel", kPanelColor, ui::Pointer::Catch);
   ui::AddButton(panel, kCheatCloseButtonName, ui::Pinned(ui::kTopRight, -kCloseButtonSize * 0.5f, kCloseButtonSize),
                 "button");
-  ui::AddRect(panel, kCheatWidgetsName, ui::Filling());
+  // The list under the close button's strip; rows past its end take no press.
+  ui::AddMask(panel, kCheatWidgetsName,
+              {.anchorMin = ui::kBottomLeft,
+               .anchorMax = ui::kTopRight,
+               .position = {0.0f, -kWidgetsTopInset * 0.5f},
+               .size = {0.0f, -kWidgetsTopInset}});
   return root;
 }
 

@@ -9,13 +9,26 @@ namespace redline::cheats {
 std::shared_ptr<CheatContent> CheatsManager::content;
 std::weak_ptr<CheatMenuCanvas> CheatsManager::cheatPanel;
 
+namespace {
+
+// Out of sight and out of reach at once (a press in the same frame finds
+// only the panel that replaced it); the object itself goes at the frame's end.
+void Remove(CheatMenuCanvas* panel) {
+  if (!panel) return;
+  GameObject& object = panel->gameObject();
+  object.SetActive(false);
+  object.scene().Destroy(object);
+}
+
+}  // namespace
+
 CheatMenuCanvas* CheatsManager::Panel() {
   return cheatPanel.lock().get();
 }
 
 void CheatsManager::Initialize(std::shared_ptr<CheatContent> newContent) {
   // One panel at a time: a panel still standing makes way for the new one.
-  if (CheatMenuCanvas* standing = Panel()) standing->gameObject().scene().Destroy(standing->gameObject());
+  Remove(Panel());
   content = std::move(newContent);
   GameObject& copy = Engine::Instance().scene().Instantiate(LoadCheatTemplate(kCheatMenuCanvasName));
   copy.SetName(kCheatMenuCanvasName);
@@ -26,7 +39,7 @@ void CheatsManager::Initialize(std::shared_ptr<CheatContent> newContent) {
 }
 
 void CheatsManager::Deinitialize() {
-  if (CheatMenuCanvas* standing = Panel()) standing->gameObject().scene().Destroy(standing->gameObject());
+  Remove(Panel());
   cheatPanel.reset();
   content.reset();
 }

@@ -11,6 +11,7 @@ CommandRegistry StandardCommands() {
   AddGameCommands(commands);
   AddToolkitCommands(commands);
   AddWindowCommands(commands);
+  AddCheatCommands(commands);
   return commands;
 }
 

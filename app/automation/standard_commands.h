@@ -30,6 +30,8 @@ void AddGameCommands(CommandRegistry& commands);
 void AddToolkitCommands(CommandRegistry& commands);
 // screenshot FILE (with a window).
 void AddWindowCommands(CommandRegistry& commands);
+// cheat TEXT [VALUE], print cheats (the debug overlay of a --cheats run).
+void AddCheatCommands(CommandRegistry& commands);
 
 CommandRegistry StandardCommands();
 

@@ -134,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"wait inf", 1, "wait inf", "malformed number 'inf'"},
         BadScript{"hold -0.5", 1, "hold -0.5", "cannot be negative"},
         BadScript{"expect store MONEY 100", 1, "expect store MONEY 100", "usage: expect store KEY = VALUE"},
-        BadScript{"expect store = 1", 1, "expect store = 1", "usage: expect store KEY = VALUE"}),
+        BadScript{"expect store = 1", 1, "expect store = 1", "usage: expect store KEY = VALUE"},
+        BadScript{"cheat", 1, "cheat", "usage: cheat TEXT [VALUE]"},
+        BadScript{"cheat \"Add money", 1, "cheat \"Add money", "is not closed"},
+        BadScript{"cheat \"Add\"money", 1, "cheat \"Add\"money", "a space must follow the closing quote"},
+        BadScript{"cheat \"\" 1", 1, "cheat \"\" 1", "the entry's text is empty"},
+        BadScript{"cheat LEVEL \"5", 1, "cheat LEVEL \"5", "unmatched quote"}),
     [](const auto& info) { return "Script" + std::to_string(info.index); });
 
 TEST(ScriptParser, RefusesTheWholeScriptBeforeAnyStepRuns) {

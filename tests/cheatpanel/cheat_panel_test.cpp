@@ -137,6 +137,34 @@ TEST_F(CheatPanelTest, APressOnTheOpenPanelNeverReachesTheGameButtonUnderIt) {
   EXPECT_EQ(gameClicks, 1) << "with the panel closed the game's button takes the tap";
 }
 
+TEST_F(CheatPanelTest, EachEntryIsARowOfItsOwnSoATapReachesOnlyTheEntryUnderIt) {
+  int projectClicks = 0;
+  content->AddWidget(std::make_shared<CheatMenuButton::Data>([&projectClicks] { ++projectClicks; }, "Mine"));
+  CheatMenuCanvas& panel = Start();
+  Open(panel);
+  Tap(CentreOf(WidgetAt<CheatMenuButton>(panel, 1).button->gameObject()));  // "Unlock all"
+  EXPECT_EQ(content->unlocks, 1);
+  EXPECT_EQ(projectClicks, 0);
+  Tap(CentreOf(WidgetAt<CheatMenuButton>(panel, 6).button->gameObject()));
+  EXPECT_EQ(projectClicks, 1);
+  EXPECT_EQ(content->unlocks, 1);
+  // Below the last row: the panel's surface, which takes the press and does nothing.
+  const Rect list = PlaceOnScreen(*panel.widgetsRoot).ScreenRect();
+  Tap({list.center().x, list.min.y + 5.0f});
+  EXPECT_EQ(projectClicks, 1);
+  EXPECT_TRUE(panel.IsPanelShown());
+}
+
+TEST_F(CheatPanelTest, ARebuiltPanelReplacesTheOldOneAtOnce) {
+  CheatMenuCanvas& first = Start();
+  Open(first);
+  CheatsManager::Initialize(content);
+  EXPECT_FALSE(first.gameObject().activeSelf()) << "out of reach before its destroy lands";
+  CheatMenuCanvas& second = *CheatsManager::Panel();
+  EXPECT_NE(&second, &first);
+  EXPECT_TRUE(second.openButton->gameObject().activeInHierarchy());
+}
+
 class CheatPanelWithoutEventSystemTest : public CheatPanelTest {
  protected:
   CheatPanelWithoutEventSystemTest() : CheatPanelTest(false) {}

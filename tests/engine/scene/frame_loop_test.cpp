@@ -87,6 +87,25 @@ TEST(FrameLoop, MainThreadWorkRunsAtTheStartOfTheNextFrame) {
   EXPECT_EQ(order, std::vector<int>{1});
 }
 
+// A quit asked for by a click (the UI's input step) ends that frame there,
+// so nothing after the click writes what the click removed.
+TEST(FrameLoop, AQuitAskedForDuringTheInputStepSkipsTheRestOfTheFrame) {
+  trace.clear();
+  Engine engine;
+  engine.LoadScene("test", [](Scene& scene) { scene.CreateObject("tracer").AddComponent<Tracer>(); });
+  engine.render = [] { trace.push_back("Render"); };
+  struct QuitOnInput : UiInput {
+    void ProcessPointer() override {
+      trace.push_back("Input");
+      Engine::Instance().Quit();
+    }
+  };
+  engine.uiInput = std::make_shared<QuitOnInput>();
+  engine.Frame(0.02f);
+  EXPECT_EQ(trace, std::vector<std::string>{"Input"});
+  EXPECT_TRUE(engine.quitRequested());
+}
+
 TEST(FrameLoop, OnlyOneEngineAtATime) {
   Engine engine;
   EXPECT_THROW(Engine second, std::logic_error);

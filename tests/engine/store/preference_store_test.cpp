@@ -120,6 +120,16 @@ TEST_F(PreferenceStoreTest, DeleteKeyRemovesOnlyThatKey) {
   EXPECT_EQ(store->GetString("b"), "two");
 }
 
+TEST_F(PreferenceStoreTest, KeysListsEveryKeyOfEitherKindInByteOrder) {
+  auto store = OpenStore();
+  EXPECT_TRUE(store->Keys().empty());
+  store->SetString("b", "two");
+  store->SetInt("MONEY", 1);
+  store->SetInt(std::string("nul\0key", 7), 3);
+  store->DeleteKey("b");
+  EXPECT_EQ(store->Keys(), (std::vector<std::string>{"MONEY", std::string("nul\0key", 7)}));
+}
+
 TEST_F(PreferenceStoreTest, DeleteAllClearsPreferencesButKeepsOtherTables) {
   auto store = OpenStore();
   ASSERT_EQ(sqlite3_exec(store->Connection(),
@@ -131,6 +141,7 @@ TEST_F(PreferenceStoreTest, DeleteAllClearsPreferencesButKeepsOtherTables) {
   store->DeleteAll();
   EXPECT_FALSE(store->HasKey("MONEY"));
   EXPECT_FALSE(store->HasKey("Bike_0"));
+  EXPECT_TRUE(store->Keys().empty());
 
   sqlite3_stmt* count = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(store->Connection(), "SELECT count(*) FROM events", -1, &count, nullptr),

@@ -212,3 +212,38 @@ TEST_F(ButtonClickTest, ScriptTapsAButtonByName) {
 
 }  // namespace
 }  // namespace redline::testing
+
+namespace redline::testing {
+namespace {
+
+class EventSystemInstallTest : public UiSceneTest {};
+
+TEST_F(EventSystemInstallTest, OnlyTheInstalledSystemRoutesPressesAndTakingItOffLeavesTheUiDeaf) {
+  int clicks = 0;
+  GameObject& canvas = AddCanvas("Canvas");
+  Button& button = ui::AddButton(canvas, "Play", ui::Cornered({100, 100}, {100, 100}), "");
+  button.onClick += [&clicks] { ++clicks; };
+  auto tap = [this] {
+    engine.input().QueuePointerDown({150, 150});
+    engine.Frame(kFrame);
+    engine.input().QueuePointerUp({150, 150});
+    engine.Frame(kFrame);
+  };
+  EXPECT_EQ(EventSystem::Find(engine), nullptr);
+  EventSystem& first = EventSystem::Install(engine);
+  EventSystem& second = EventSystem::Install(engine);  // replaces the first
+  EXPECT_EQ(EventSystem::Find(engine), &second);
+  EventSystem::Uninstall(engine, first);  // not the one installed: nothing changes
+  tap();
+  EXPECT_EQ(clicks, 1) << "one system routes the tap, once";
+  EXPECT_TRUE(engine.input().IsPointerOverUIAt({150, 150}));
+
+  EventSystem::Uninstall(engine, second);
+  EXPECT_EQ(EventSystem::Find(engine), nullptr);
+  tap();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(engine.input().IsPointerOverUIAt({150, 150}));
+}
+
+}  // namespace
+}  // namespace redline::testing
