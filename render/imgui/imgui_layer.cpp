@@ -22,6 +22,8 @@ namespace {
 // 20 pixels on a 540x960 screen, the same share on larger ones.
 constexpr float kFontHeightPerScreenHeight = 20.0f / 960.0f;
 constexpr float kMinFontPixels = 13.0f;
+// The game's loader bakes the smallest atlas it can to check the file.
+constexpr int kFontCheckBakePixels = 4;
 // The height ImGui's built-in font and its default style sizes are made for.
 constexpr float kImGuiDefaultFontPixels = 13.0f;
 constexpr const char* kGlslVersion = "#version 330 core";
@@ -31,7 +33,7 @@ constexpr float kMinFrameSeconds = 1.0e-4f;
 
 }  // namespace
 
-ImGuiLayer::ImGuiLayer(const Window& window) : window_(window) {
+ImGuiLayer::ImGuiLayer(const Window& window, const std::filesystem::path& fontFile) : window_(window) {
   IMGUI_CHECKVERSION();
   context_ = ImGui::CreateContext();
   ImGui::SetCurrentContext(context_);
@@ -39,7 +41,7 @@ ImGuiLayer::ImGuiLayer(const Window& window) : window_(window) {
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   ImGui::StyleColorsDark();
-  LoadFont(window.drawableSize(), pixelsPerWindowUnit());
+  LoadFont(fontFile.empty() ? FontAtlas::DefaultFontPath() : fontFile, window.drawableSize(), pixelsPerWindowUnit());
   sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext());
   glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init(kGlslVersion);
   if (!glBackend_) {
@@ -59,30 +61,29 @@ ImGuiLayer::~ImGuiLayer() {
   ImGui::DestroyContext(context_);
 }
 
-void ImGuiLayer::LoadFont(Vector2 drawableSize, Vector2 pixelsPerUnit) {
+void ImGuiLayer::LoadFont(const std::filesystem::path& path, Vector2 drawableSize, Vector2 pixelsPerUnit) {
   ImGuiIO& io = ImGui::GetIO();
-  const float fontPixels = std::max(kMinFontPixels, drawableSize.y * kFontHeightPerScreenHeight);
-  // Baked at the drawable's resolution for sharp glyphs, shown at window units.
-  const float unitsPerPixel = pixelsPerUnit.y > 0.0f ? 1.0f / pixelsPerUnit.y : 1.0f;
-  const std::filesystem::path path = FontAtlas::DefaultFontPath();
-  std::ifstream file(path, std::ios::binary);
-  fontFile_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  ImFont* font = nullptr;
-  if (file.good() || file.eof()) {
-    if (!fontFile_.empty()) {
-      ImFontConfig config;
-      config.FontDataOwnedByAtlas = false;  // fontFile_ keeps it
-      font = io.Fonts->AddFontFromMemoryTTF(fontFile_.data(), int(fontFile_.size()), fontPixels, &config);
-    }
-  }
-  if (font) {
-    io.FontGlobalScale = unitsPerPixel;
-    ImGui::GetStyle().ScaleAllSizes(fontPixels * unitsPerPixel / kImGuiDefaultFontPixels);
-  } else {
-    log::Warning("The overlay uses ImGui's built-in font: cannot read {}", path.string());
+  try {
+    // ImGui aborts on a file that is not a font; the game's own loader
+    // checks it first and says what is wrong with it.
+    FontAtlas::Load(path, kFontCheckBakePixels);
+    std::ifstream file(path, std::ios::binary);
+    fontFile_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file || fontFile_.empty()) throw RenderError("cannot read the font file " + path.string());
+  } catch (const RenderError& error) {
+    log::Warning("The overlay uses ImGui's built-in font: {}", error.what());
     fontFile_.clear();
     io.Fonts->AddFontDefault();
+    return;
   }
+  const float fontPixels = std::max(kMinFontPixels, drawableSize.y * kFontHeightPerScreenHeight);
+  // Baked at the drawable's resolution for sharp glyphs, shown in window units.
+  const float unitsPerPixel = pixelsPerUnit.y > 0.0f ? 1.0f / pixelsPerUnit.y : 1.0f;
+  ImFontConfig config;
+  config.FontDataOwnedByAtlas = false;  // fontFile_ keeps it
+  io.Fonts->AddFontFromMemoryTTF(fontFile_.data(), int(fontFile_.size()), fontPixels, &config);
+  io.FontGlobalScale = unitsPerPixel;
+  ImGui::GetStyle().ScaleAllSizes(fontPixels * unitsPerPixel / kImGuiDefaultFontPixels);
 }
 
 bool ImGuiLayer::ProcessEvent(const SDL_Event& event) {

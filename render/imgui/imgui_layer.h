@@ -4,6 +4,7 @@
 // immediate-mode windows with the ImGui API, then EndFrame renders them over
 // whatever the frame holds. Nothing is saved to disk (no .ini file).
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -17,8 +18,11 @@ class Window;
 
 class ImGuiLayer {
  public:
-  // Throws RenderError when a backend cannot start on `window`'s GL context.
-  explicit ImGuiLayer(const Window& window);
+  // Writes in `fontFile` (the game's shipped font when empty), or with
+  // ImGui's built-in font, after a warning, when that is not a readable
+  // font. Throws RenderError when a backend cannot start on `window`'s GL
+  // context.
+  explicit ImGuiLayer(const Window& window, const std::filesystem::path& fontFile = {});
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -41,7 +45,7 @@ class ImGuiLayer {
   Vector2 pixelsPerWindowUnit() const;
 
  private:
-  void LoadFont(Vector2 drawableSize, Vector2 pixelsPerUnit);
+  void LoadFont(const std::filesystem::path& path, Vector2 drawableSize, Vector2 pixelsPerUnit);
 
   const Window& window_;
   ImGuiContext* context_ = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "render/cheatpanel/draw_cheat_panel.h"
 #include "render/imgui/imgui_layer.h"
@@ -21,6 +22,7 @@ struct DrawCase {
   std::string name;
   float panelAlpha;
   bool panelVisible;
+  std::string fontFile;  // empty: the shipped font
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
@@ -50,7 +52,9 @@ TEST_P(PanelDrawingTest, TheOpenPanelIsDrawnOverItsRootsRectangleOnly) {
   cheats::CheatMenuCanvas& panel = Start();
   Open(panel);
   content->AlphaCheatMenu(GetParam().panelAlpha);
-  ImGuiLayer overlay(gl.window());
+  log::Capture captured;
+  ImGuiLayer overlay(gl.window(), GetParam().fontFile);
+  EXPECT_EQ(captured.Contains("The overlay uses ImGui's built-in font"), !GetParam().fontFile.empty());
   gl.BeginFrame();
   overlay.BeginFrame(gl.viewport(), /*acceptInput=*/false);
   ASSERT_TRUE(DrawCheatPanel({gl.viewport(), overlay.pixelsPerWindowUnit()}));
@@ -71,7 +75,9 @@ TEST_P(PanelDrawingTest, TheOpenPanelIsDrawnOverItsRootsRectangleOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PanelDrawingTest,
-                         ::testing::Values(DrawCase{"Opaque", 1.0f, true}, DrawCase{"Transparent", 0.0f, false}),
+                         ::testing::Values(DrawCase{"Opaque", 1.0f, true, ""}, DrawCase{"Transparent", 0.0f, false, ""},
+                                           // A font that cannot be read leaves ImGui's own.
+                                           DrawCase{"WithoutItsFont", 1.0f, true, "/nonexistent/font.ttf"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
