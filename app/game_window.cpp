@@ -8,7 +8,9 @@
 #include "render/audio/mixer.h"
 #include "render/audio/scene_audio.h"
 #include "render/frame/frame_renderer.h"
+#include "render/cheatpanel/draw_cheat_panel.h"
 #include "render/gl/render_error.h"
+#include "render/imgui/imgui_layer.h"
 #include "render/platform/png_file.h"
 #include "render/platform/window.h"
 
@@ -30,6 +32,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   } catch (const render::RenderError& error) {
     if (why) *why = error.what();
     return nullptr;
+  }
+  try {
+    game->overlay_ = std::make_unique<render::ImGuiLayer>(*game->window_);
+  } catch (const render::RenderError& error) {
+    log::Warning("The debug overlay is off: {}", error.what());
   }
   // The scene's sounds are taken every frame even without a device, so
   // one-shots never pile up on their sources.
@@ -58,7 +65,8 @@ void GameWindow::Detach() {
 GameWindow::~GameWindow() {
   Detach();
   audioOutput_.reset();  // the device's callback stops before the mixer goes
-  renderer_.reset();     // GL objects go while their context still exists
+  overlay_.reset();      // GL objects go while their context still exists
+  renderer_.reset();
 }
 
 bool GameWindow::PollEvents() {
@@ -72,7 +80,8 @@ bool GameWindow::PollEvents() {
       continue;
     }
     HandleWindowEvent(event);
-    if (options_.acceptInput && engine_) input_.Handle(event, engine_->input(), windowSize, drawableSize);
+    if (!options_.acceptInput) continue;
+    if (FeedOverlay(event, windowSize) && engine_) input_.Handle(event, engine_->input(), windowSize, drawableSize);
   }
   return !closed_;
 }
@@ -82,6 +91,26 @@ void GameWindow::HandleWindowEvent(const SDL_Event& event) {
       (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ||
       event.type == SDL_APP_WILLENTERBACKGROUND;
   if (focusLost && onFocusLost) onFocusLost();
+}
+
+bool GameWindow::FeedOverlay(const SDL_Event& event, Vector2 windowSize) {
+  if (!overlay_) return true;
+  const render::OverlayFocus focus{overlay_->WantsPointer(), overlay_->WantsKeyboard(), panelArea_};
+  overlay_->ProcessEvent(event);
+  return overlayGate_.PassesToGame(event, focus, windowSize);
+}
+
+// After the frame, before the swap or the pixel read, so pictures show it.
+void GameWindow::DrawOverlay(Vector2 size, bool acceptInput) {
+  if (!overlay_) return;
+  overlay_->BeginFrame(size, acceptInput);
+  // A panel callback may throw (the engine reports it and goes on): the
+  // frame still ends, so the next one can begin.
+  struct EndsFrame {
+    render::ImGuiLayer& layer;
+    ~EndsFrame() { layer.EndFrame(); }
+  } endsFrame{*overlay_};
+  panelArea_ = render::DrawCheatPanel({size, overlay_->pixelsPerWindowUnit()});
 }
 
 void GameWindow::SyncScreen() {
@@ -99,6 +128,7 @@ void GameWindow::Draw() {
     renderer_->Draw(engine_->scene(), engine_->input().screenSize, engine_->time().unscaledDeltaTime);
     sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
   }
+  DrawOverlay(engine_->input().screenSize, options_.acceptInput);
   window_->Swap();
   const auto end = std::chrono::steady_clock::now();
   if (lastFrameEnd_ && onFrameTime)
@@ -111,6 +141,8 @@ void GameWindow::Draw() {
 void GameWindow::SaveScreenshot(const std::filesystem::path& file) {
   const Vector2 size = engine_ ? engine_->input().screenSize : window_->drawableSize();
   if (engine_ && engine_->HasScene()) renderer_->Draw(engine_->scene(), size, 0.0f);
+  // A picture of the moment: the overlay is drawn but takes no input in it.
+  DrawOverlay(size, false);
   render::WritePng(file, int(size.x), int(size.y),
                    render::FrameRenderer::ReadPixels(int(size.x), int(size.y)));
 }

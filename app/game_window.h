@@ -1,8 +1,9 @@
 #pragma once
 // The game in a real window: the SDL window and its GL context, the frame
 // renderer hooked into the engine's render step, SDL input fed to the
-// engine's pointer, and screenshots. The engine and the game do not know it
-// exists; it only reads the scene.
+// engine's pointer, the debug overlay's panel drawn with ImGui over each
+// frame, and screenshots. The engine and the game do not know it exists;
+// it only reads the scene.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "render/imgui/overlay_input_gate.h"
+#include "render/imgui/window_area.h"
 #include "render/platform/sdl_input.h"
 
 union SDL_Event;
@@ -20,6 +23,7 @@ class Engine;
 namespace redline::render {
 class AudioOutput;
 class FrameRenderer;
+class ImGuiLayer;
 class Mixer;
 class SceneAudio;
 class Window;
@@ -68,6 +72,10 @@ class GameWindow {
   explicit GameWindow(const GameWindowOptions& options);
   void Draw();
   void HandleWindowEvent(const SDL_Event& event);
+  // Gives `event` to ImGui; true when it goes on to the game as well.
+  bool FeedOverlay(const SDL_Event& event, Vector2 windowSize);
+  // Draws the overlay's ImGui frame over the frame drawn at `size` pixels.
+  void DrawOverlay(Vector2 size, bool acceptInput);
 
   Engine* engine_ = nullptr;
   GameWindowOptions options_;
@@ -78,6 +86,10 @@ class GameWindow {
   std::unique_ptr<render::SceneAudio> sceneAudio_;
   std::unique_ptr<render::AudioOutput> audioOutput_;
   render::SdlInput input_;
+  // The debug overlay; none when ImGui could not start on this context.
+  std::unique_ptr<render::ImGuiLayer> overlay_;
+  render::OverlayInputGate overlayGate_;
+  std::optional<render::WindowArea> panelArea_;  // where the last frame drew the panel
   bool closed_ = false;
   std::optional<std::chrono::steady_clock::time_point> lastFrameEnd_;
 };

@@ -46,6 +46,8 @@ class Window {
 
   void Swap();
   SDL_Window* handle() const { return window_; }
+  // The SDL_GLContext of the window.
+  void* glContext() const { return context_; }
 
  private:
   Window() = default;

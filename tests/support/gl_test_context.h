@@ -31,6 +31,8 @@ class GlTestContext {
   int width() const { return width_; }
   int height() const { return height_; }
   Vector2 viewport() const { return {float(width_), float(height_)}; }
+  // The hidden window that holds the context (for layers that start on a window).
+  const render::Window& window() const { return *window_; }
 
   // Binds the offscreen framebuffer and clears it to `color` (depth and stencil too).
   void BeginFrame(Color color = {0.0f, 0.0f, 0.0f, 1.0f});
