@@ -11,7 +11,9 @@
 # the garage; bench/window_race_session.rl plays races), on the save of a
 # player past the tutorial (written with tools/savefile's redline-save);
 # LEVEL, when given, is written into it too, so races run on the environment
-# of that level (the level mod 3). Prints the median,
+# of that level (the level mod 3). OPTIONS in the environment adds options of
+# the game (OPTIONS=--cheats with bench/window_cheat_panel_session.rl measures
+# the cheat panel open over the garage). Prints the median,
 # 95th percentile and worst frame in milliseconds (whole frames: the game's
 # frame, drawing, the buffer swap), and the share of 16.7 ms frames met.
 set -euo pipefail
@@ -28,8 +30,9 @@ mkdir -p "$work/data"
 
 export LIBGL_ALWAYS_SOFTWARE=1
 export LP_NUM_THREADS=2  # llvmpipe's rasteriser threads: one per pinned core
+read -r -a options <<<"${OPTIONS:-}"
 run=(taskset -c "$cpus" "$build/redline" --script "$session" --data-dir "$work/data" --seed 1
-  --frame-times "$work/frames.txt")
+  --frame-times "$work/frames.txt" "${options[@]}")
 if [ -z "${DISPLAY:-}" ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${run[@]}" >/dev/null || true
 else
