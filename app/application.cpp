@@ -215,7 +215,8 @@ void OpenWindow(Session& session, const Options& options, std::ostream& errors) 
     // Measured and scripted runs take their frames as fast as they come.
     const bool measured = scripted || options.frames;
     session.window =
-        GameWindow::Open({.vsync = !measured, .acceptInput = !scripted, .sound = !measured}, &why);
+        GameWindow::Open(
+        {.vsync = !measured, .acceptInput = !scripted, .sound = !measured, .overlay = options.cheats}, &why);
     if (!session.window) errors << "redline: no game window (" << why << "); running headless instead\n";
   }
   PrintNotices(options, session.window != nullptr, errors);

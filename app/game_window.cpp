@@ -33,10 +33,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
     if (why) *why = error.what();
     return nullptr;
   }
-  try {
-    game->overlay_ = std::make_unique<render::ImGuiLayer>(*game->window_);
-  } catch (const render::RenderError& error) {
-    log::Warning("The debug overlay is off: {}", error.what());
+  if (options.overlay) {
+    try {
+      game->overlay_ = std::make_unique<render::ImGuiLayer>(*game->window_);
+    } catch (const render::RenderError& error) {
+      log::Warning("The debug overlay is off: {}", error.what());
+    }
   }
   // The scene's sounds are taken every frame even without a device, so
   // one-shots never pile up on their sources.

@@ -37,6 +37,9 @@ struct GameWindowOptions {
   bool acceptInput = true;
   // Open the sound device (a player's session); without one the game is silent.
   bool sound = true;
+  // Draw the debug overlay (the cheat panel's window) and let it take input;
+  // without it the window has no ImGui at all.
+  bool overlay = false;
 };
 
 class GameWindow {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(GameWindowFocus, FocusLossAndGoingToTheBackgroundAreReported) {
   std::string why;
-  auto window = GameWindow::Open({.vsync = false, .acceptInput = false, .sound = false}, &why);
+  auto window = GameWindow::Open({.vsync = false, .acceptInput = false, .sound = false, .overlay = false}, &why);
   if (!window) GTEST_SKIP() << "no game window: " << why;
   int reported = 0;
   window->onFocusLost = [&reported] { ++reported; };
