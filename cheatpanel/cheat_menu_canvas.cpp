@@ -12,14 +12,6 @@
 namespace redline::cheats {
 namespace {
 
-void FindObjectOnce(Ref<GameObject>& part, GameObject& root, std::string_view child) {
-  if (!part.IsEmpty()) return;
-  GameObject* object = root.FindInChildren(child);
-  if (!object)
-    throw std::logic_error("[Module.CheatMenu] \"" + root.name() + "\" has no part \"" + std::string(child) + "\"");
-  part = object->ref();
-}
-
 bool IsUnder(const GameObject& object, const GameObject& root) {
   for (const GameObject* up = &object; up; up = up->parent())
     if (up == &root) return true;
@@ -50,8 +42,8 @@ void CheatMenuCanvas::Awake() {
   FindPartOnce(openButtonCanvasGroup, root, kOpenCheatMenuButtonName);
   FindPartOnce(closeButton, root, kCheatCloseButtonName);
   FindPartOnce(cheatPanelCanvasGroup, root, kCheatPanelName);
-  FindObjectOnce(cheatPanelRoot, root, kCheatPanelName);
-  FindObjectOnce(widgetsRoot, root, kCheatWidgetsName);
+  FindPartOnce(cheatPanelRoot, root, kCheatPanelName);
+  FindPartOnce(widgetsRoot, root, kCheatWidgetsName);
   HideCheatPanel();
 }
 

@@ -11,12 +11,15 @@
 
 namespace redline::cheats {
 
+[[noreturn]] inline void MissingPart(const GameObject& root, std::string_view child) {
+  throw std::logic_error("[Module.CheatMenu] \"" + root.name() + "\" has no part \"" + std::string(child) + "\"");
+}
+
 template <class T>
 Ref<T> FindPart(GameObject& root, std::string_view child) {
   GameObject* object = root.FindInChildren(child);
   T* part = object ? object->GetComponent<T>() : nullptr;
-  if (!part)
-    throw std::logic_error("[Module.CheatMenu] \"" + root.name() + "\" has no part \"" + std::string(child) + "\"");
+  if (!part) MissingPart(root, child);
   return part->template RefAs<T>();
 }
 
@@ -24,6 +27,13 @@ Ref<T> FindPart(GameObject& root, std::string_view child) {
 template <class T>
 void FindPartOnce(Ref<T>& part, GameObject& root, std::string_view child) {
   if (part.IsEmpty()) part = FindPart<T>(root, child);
+}
+// The same for a part that is the object itself.
+inline void FindPartOnce(Ref<GameObject>& part, GameObject& root, std::string_view child) {
+  if (!part.IsEmpty()) return;
+  GameObject* object = root.FindInChildren(child);
+  if (!object) MissingPart(root, child);
+  part = object->ref();
 }
 
 // `data` as the record type the widget `Widget` shows; a record of another

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/automation/script.h"
 #include "app/automation/script_error.h"
 #include "app/automation/standard_commands.h"
 #include "cheatpanel/cheat_menu_button.h"
@@ -43,12 +44,6 @@ struct CheatLine {
   std::optional<std::string> value;
 };
 
-std::string_view TrimSpaces(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // `"quoted text"` or one word, then the rest.
 CheatLine ParseCheatLine(std::string_view line) {
   if (line.empty()) throw ScriptError("usage: cheat TEXT [VALUE] (a text of several words in quotes)");
@@ -68,7 +63,7 @@ CheatLine ParseCheatLine(std::string_view line) {
     rest = space == std::string_view::npos ? std::string_view{} : line.substr(space);
   }
   if (parsed.text.empty()) throw ScriptError("the entry's text is empty");
-  rest = TrimSpaces(rest);
+  rest = Trim(rest);
   if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
     rest = rest.substr(1, rest.size() - 2);
   else if (!rest.empty() && (rest.front() == '"' || rest.back() == '"'))
@@ -218,7 +213,7 @@ std::optional<Color> ParseColor(std::string_view value) {
   for (int channel = 0; channel < 4; ++channel) {
     const std::size_t comma = value.find(',');
     if ((channel < 3) == (comma == std::string_view::npos)) return std::nullopt;
-    const std::optional<float> number = ParseFloat(TrimSpaces(value.substr(0, comma)));
+    const std::optional<float> number = ParseFloat(Trim(value.substr(0, comma)));
     if (!number || *number < 0.0f || *number > 1.0f) return std::nullopt;
     color[channel] = *number;
     value = channel < 3 ? value.substr(comma + 1) : std::string_view{};

@@ -17,11 +17,6 @@ std::string_view StripComment(std::string_view line) {
   return line;
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Splits on whitespace, remembering where each word starts.
 void SplitWords(std::string_view text, std::vector<std::string>& words, std::vector<std::size_t>& offsets) {
@@ -76,6 +71,12 @@ ScriptStep ParseLine(std::string_view text, ScriptLocation where, const CommandR
 }
 
 }  // namespace
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 Script ParseScript(std::string_view text, std::string source, const CommandRegistry& commands) {
   Script script;

@@ -27,6 +27,9 @@ struct Script {
   std::vector<ScriptStep> steps;
 };
 
+// `text` without the blanks (spaces, tabs, line ends) at either end.
+std::string_view Trim(std::string_view text);
+
 // Throws ScriptError (located) at the first line that is not a valid command.
 Script ParseScript(std::string_view text, std::string source, const CommandRegistry& commands);
 

@@ -9,7 +9,6 @@
 #include "engine/runtime/engine.h"
 #include "engine/store/preference_store.h"
 #include "game/scenes/bike_design_loader.h"
-#include "game/scenes/game_scene.h"
 #include "game/scenes/loader_scene.h"
 #include "game/screens/tutorial_manager.h"
 #include "game/screens/ui_manager.h"
@@ -157,9 +156,7 @@ void ReloadGameScene() {
   // the engine shut down) must not build a scene into whatever runs next.
   std::weak_ptr<const void> scene = controller->weak_from_this();
   Engine::Instance().mainThread().Post([scene, settings = controller->gameSettings] {
-    if (scene.expired() || !Engine::HasInstance()) return;
-    Engine::Instance().LoadScene(kGameSceneName,
-                                 [settings](Scene& built) { BuildGameScene(built, settings); });
+    if (!scene.expired() && Engine::HasInstance()) LoadGameScene(settings);
   });
 }
 

@@ -39,8 +39,11 @@ void MainLoader::Start() {
 }
 
 void MainLoader::LoadLevel() {
-  Engine::Instance().LoadScene(kGameSceneName,
-                               [settings = gameSettings](Scene& scene) { BuildGameScene(scene, settings); });
+  LoadGameScene(gameSettings);
+}
+
+void LoadGameScene(const GameSettings& settings) {
+  Engine::Instance().LoadScene(kGameSceneName, [settings](Scene& scene) { BuildGameScene(scene, settings); });
 }
 
 void BuildLoaderScene(Scene& scene, const GameSettings& settings) {

@@ -23,4 +23,8 @@ class MainLoader : public BehaviourOf<MainLoader> {
 
 void BuildLoaderScene(Scene& scene, const GameSettings& settings);
 
+// Replaces the current scene with the game scene built on `settings` (at the
+// end of the frame when asked during one).
+void LoadGameScene(const GameSettings& settings);
+
 }  // namespace redline

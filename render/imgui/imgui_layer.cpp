@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <fstream>
 #include <iterator>
 
 #include "engine/core/log.h"
@@ -22,8 +21,6 @@ namespace {
 // 20 pixels on a 540x960 screen, the same share on larger ones.
 constexpr float kFontHeightPerScreenHeight = 20.0f / 960.0f;
 constexpr float kMinFontPixels = 13.0f;
-// The game's loader bakes the smallest atlas it can to check the file.
-constexpr int kFontCheckBakePixels = 4;
 // The height ImGui's built-in font and its default style sizes are made for.
 constexpr float kImGuiDefaultFontPixels = 13.0f;
 constexpr const char* kGlslVersion = "#version 330 core";
@@ -64,12 +61,9 @@ ImGuiLayer::~ImGuiLayer() {
 void ImGuiLayer::LoadFont(const std::filesystem::path& path, Vector2 drawableSize, Vector2 pixelsPerUnit) {
   ImGuiIO& io = ImGui::GetIO();
   try {
-    // ImGui aborts on a file that is not a font; the game's own loader
+    // ImGui aborts on a file that is not a font; the game's own reader
     // checks it first and says what is wrong with it.
-    FontAtlas::Load(path, kFontCheckBakePixels);
-    std::ifstream file(path, std::ios::binary);
-    fontFile_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file || fontFile_.empty()) throw RenderError("cannot read the font file " + path.string());
+    fontFile_ = FontAtlas::ReadFont(path);
   } catch (const RenderError& error) {
     log::Warning("The overlay uses ImGui's built-in font: {}", error.what());
     fontFile_.clear();

@@ -66,10 +66,8 @@ std::filesystem::path FontAtlas::DefaultFontPath() {
   return resources::PathOf("fonts/DejaVuSans-Bold.ttf");
 }
 
-FontAtlas FontAtlas::Load(const std::filesystem::path& file, int bakePixelHeight) {
-  if (bakePixelHeight < 4 || bakePixelHeight > 256)
-    Fail(file, "bake height " + std::to_string(bakePixelHeight) + " px is outside 4..256");
-  const std::vector<unsigned char> data = ReadFile(file);
+std::vector<unsigned char> FontAtlas::ReadFont(const std::filesystem::path& file) {
+  std::vector<unsigned char> data = ReadFile(file);
   if (data.size() < 12) Fail(file, "not a TrueType/OpenType font (the file is too short)");
   const int fontStart = stbtt_GetFontOffsetForIndex(data.data(), 0);
   if (fontStart < 0 || !TableDirectoryFits(data, fontStart))
@@ -81,6 +79,18 @@ FontAtlas FontAtlas::Load(const std::filesystem::path& file, int bakePixelHeight
   int ascent = 0, descent = 0, lineGap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
   if (ascent - descent <= 0) Fail(file, "the font has no vertical metrics");
+  return data;
+}
+
+FontAtlas FontAtlas::Load(const std::filesystem::path& file, int bakePixelHeight) {
+  if (bakePixelHeight < 4 || bakePixelHeight > 256)
+    Fail(file, "bake height " + std::to_string(bakePixelHeight) + " px is outside 4..256");
+  const std::vector<unsigned char> data = ReadFont(file);
+  // ReadFont has checked what these read.
+  stbtt_fontinfo info{};
+  stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0));
+  int ascent = 0, descent = 0, lineGap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
 
   FontAtlas atlas;
   const float linePixels = float(bakePixelHeight);

@@ -37,6 +37,10 @@ class FontAtlas {
   // and Latin-1). Throws RenderError naming the file when it cannot be read
   // or is not a font.
   static FontAtlas Load(const std::filesystem::path& file, int bakePixelHeight = 64);
+  // The bytes of a font file, checked to be a usable TrueType font (what Load
+  // bakes; the overlay hands them to ImGui, which would abort on a bad file).
+  // Throws RenderError naming the file and what is wrong.
+  static std::vector<unsigned char> ReadFont(const std::filesystem::path& file);
   // The font the game ships (assets/fonts/DejaVuSans-Bold.ttf).
   static std::filesystem::path DefaultFontPath();
 
