@@ -5,6 +5,9 @@
 // active and enabled, raycastTarget is set, the point lies in its screen rect
 // and inside every RectMask2D above it (its own included), and no canvas
 // group above it has blocksRaycasts off.
+#include <span>
+#include <vector>
+
 #include "engine/core/math.h"
 
 namespace redline {
@@ -15,6 +18,10 @@ class Selectable;
 
 // The topmost graphic under `screenPoint` (pixels, origin bottom-left), or nullptr.
 Graphic* RaycastTopmost(const Scene& scene, Vector2 screenPoint);
+
+// RaycastTopmost for each of `screenPoints` in one walk over the UI: entry i
+// answers point i.
+std::vector<Graphic*> RaycastTopmost(const Scene& scene, std::span<const Vector2> screenPoints);
 
 // The control a pointer on `graphic` talks to: the nearest active and enabled
 // Selectable on its object or above it, interactable or not, or nullptr.

@@ -20,6 +20,8 @@ constexpr int kIdleLookFrames = 5;
 // A press that has not moved the stamina bar after this long (seconds) did not
 // reach the bike; the finger is lifted.
 constexpr double kRevNoEffectSeconds = 1.0;
+// Frames between two reads of the saved bike counters.
+constexpr int kBikeCheckFrames = 4;
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void DemoSession::Act() {
       return;
     case Phase::Revving: {
       if (!engine_.HasScene()) return;
-      const GarageView view = ReadRevView(engine_.scene());
+      reader_.Bind(engine_.scene());
+      const GarageView view = reader_.ReadRev();
       const bool noEffect = view.stamina <= 0.0f && seconds() - revStartedAt_ >= kRevNoEffectSeconds;
       if (noEffect || policy_.Decide(view, true).kind == Action::Kind::StopRev) {
         input.QueuePointerUp(pointer_);
@@ -97,7 +100,8 @@ void DemoSession::Act() {
     return;
   }
   if (!engine_.HasScene()) return;
-  const GarageView view = ReadGarageView(engine_.scene());
+  reader_.Bind(engine_.scene());
+  const GarageView view = reader_.Read();
   if (!view.winClaimPressable && !view.loseClaimPressable) collected_ = false;
   Action action = policy_.Decide(view, false);
   // One collect per result screen: the screen stays up a moment after it.
@@ -123,7 +127,7 @@ void DemoSession::Act() {
 void DemoSession::StartTap(const Action& action, const GarageView& view) {
   // The policy reads the same rule, but a press of anything a finger could
   // not press now never happens.
-  Button* button = PressableButton(engine_.scene(), action.button);
+  Button* button = reader_.Pressable(action.button);
   if (button == nullptr) {
     framesLeft_ = kIdleLookFrames;
     return;
@@ -142,7 +146,8 @@ void DemoSession::Log(const std::string& text, int money) {
 
 // What the tap did, read from the garage after it settled.
 void DemoSession::Report() {
-  const GarageView after = ReadGarageView(engine_.scene());
+  reader_.Bind(engine_.scene());
+  const GarageView after = reader_.Read();
   auto bought = [this] {
     ++progress_.purchases;
     if (!progress_.firstPurchaseAt) progress_.firstPurchaseAt = seconds();
@@ -192,10 +197,15 @@ void DemoSession::Report() {
 // Unlocks and bike changes, whoever made them (a won race puts a new bike on
 // the dyno by itself; the paging buttons change it too).
 void DemoSession::TrackBikes() {
-  if (!engine_.HasScene() || engine_.scene().Find("MainScreen") == nullptr) return;
-  const int level = GlobalManager::GetCurrentLevel();
-  const int bike = GlobalManager::GetCurrentBike();
-  auto money = [this] { return WalletMoney(engine_.scene()); };
+  // The saved counters change only through a race's end or a bike change,
+  // each seen some frames later on screen: a look every few frames is in time.
+  if (--framesToBikeCheck_ > 0) return;
+  framesToBikeCheck_ = kBikeCheckFrames;
+  if (!engine_.HasScene()) return;
+  reader_.Bind(engine_.scene());
+  if (!reader_.ReadRev().gameScene) return;
+  const auto [level, bike] = reader_.LevelAndBike();
+  auto money = [this] { return reader_.Money(); };
   if (level_ && level > *level_) Log(fmt::format("unlocked bike {}", level + 1), money());
   if (bike_ && bike != *bike_) Log(fmt::format("bike {} on the dyno", bike + 1), money());
   if (bike >= 0 && bike < GameSettings::kBikeCount && !progress_.bikeReachedAt[static_cast<std::size_t>(bike)])

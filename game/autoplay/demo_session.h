@@ -92,6 +92,8 @@ class DemoSession {
   Vector2 pointer_{};         // where the finger is down
   Action pending_;            // the tap being carried out
   GarageView before_;         // the garage as it was when it was chosen
+  GarageReader reader_;       // the scene's buttons and labels, found once
+  int framesToBikeCheck_ = 0;
   double revStartedAt_ = 0.0;
   bool collected_ = false;    // the result on screen has been collected
   std::optional<int> level_;  // last seen "LEVEL" and "BIKE"
