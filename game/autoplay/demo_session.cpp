@@ -28,8 +28,77 @@ constexpr int kBikeCheckFrames = 4;
 DemoSession::DemoSession(Engine& engine, std::ostream* echo, DemoPolicy policy)
     : engine_(engine), policy_(policy), log_(echo) {}
 
+void DemoSession::SetStyle(const PlayerTraits& traits, PlayerRandom& random) {
+  traits_ = traits;
+  random_ = &random;
+  policy_ = DemoPolicy({.incomeWorthCounters = traits.incomeWorthCounters,
+                        .revFromStamina = traits.revStartAt,
+                        .stopAtStamina = traits.revStopAt});
+  RollCycle();
+}
+
+// One roll per stamina bar for each choice a player may make while it waits.
+void DemoSession::RollCycle() {
+  if (random_ == nullptr) return;
+  raceRoll_ = random_->Uniform();
+  freeUpgradeRoll_ = random_->Uniform();
+  boostRoll_ = random_->Uniform();
+}
+
+PlayerUrges DemoSession::Urges(const GarageView& view) {
+  PlayerUrges urges;
+  if (!traits_) return urges;
+  urges.styled = true;
+  urges.race = raceRoll_ < RaceChanceAt(*traits_, view.raceDifficulty);
+  urges.freeUpgradeAdvert = freeUpgradeRoll_ < traits_->freeUpgradeAdvertChance;
+  urges.boostAdvert = boostRoll_ < traits_->boostAdvertChance;
+  if (!view.winClaimPressable) {
+    rouletteAdvert_.reset();
+  } else if (!rouletteAdvert_) {
+    rouletteAdvert_ = random_->Chance(traits_->rouletteAdvertChance);
+    winScreenSince_ = seconds();
+  }
+  urges.rouletteAdvert = rouletteAdvert_.value_or(false);
+  urges.rouletteReady = seconds() - winScreenSince_ >= traits_->rouletteStopSeconds;
+  return urges;
+}
+
+void DemoSession::Emit(DemoEvent::Kind kind, int money, int price, int bike, bool won, std::string word) {
+  if (!onEvent) return;
+  DemoEvent event;
+  event.kind = kind;
+  event.seconds = seconds();
+  event.price = price;
+  event.bike = bike;
+  event.money = money;
+  event.won = won;
+  event.word = std::move(word);
+  onEvent(event);
+}
+
+// An advert's upgrade arrives once the advert has run: seen on a later look.
+void DemoSession::WatchAdvertUpgrade(const GarageView& view) {
+  if (!awaited_ || !view.mainScreen) return;
+  if (view.bike != awaited_->bike) {
+    awaited_.reset();
+    return;
+  }
+  if (view.upgrade(awaited_->kind).level <= awaited_->level) return;
+  ++progress_.purchases;
+  Log(fmt::format("granted {} level {} by an advert", UpgradeName(awaited_->kind), view.upgrade(awaited_->kind).level),
+      view.money);
+  Emit(DemoEvent::Kind::Purchase, view.money, 0, view.bike, false, {});
+  awaited_.reset();
+}
+
 double DemoSession::seconds() const {
   return engine_.clock();
+}
+
+int DemoSession::Money() {
+  if (!engine_.HasScene()) return 0;
+  reader_.Bind(engine_.scene());
+  return reader_.Money();
 }
 
 void DemoSession::RunFrames(std::int64_t count) {
@@ -85,7 +154,7 @@ void DemoSession::Act() {
       reader_.Bind(engine_.scene());
       const GarageView view = reader_.ReadRev();
       const bool noEffect = view.stamina <= 0.0f && seconds() - revStartedAt_ >= kRevNoEffectSeconds;
-      if (noEffect || policy_.Decide(view, true).kind == Action::Kind::StopRev) {
+      if (noEffect || policy_.Decide(view, true, Urges(view)).kind == Action::Kind::StopRev) {
         input.QueuePointerUp(pointer_);
         phase_ = Phase::Idle;
         framesLeft_ = 0;
@@ -103,9 +172,12 @@ void DemoSession::Act() {
   reader_.Bind(engine_.scene());
   const GarageView view = reader_.Read();
   if (!view.winClaimPressable && !view.loseClaimPressable) collected_ = false;
-  Action action = policy_.Decide(view, false);
+  WatchAdvertUpgrade(view);
+  Action action = policy_.Decide(view, false, Urges(view));
   // One collect per result screen: the screen stays up a moment after it.
-  if (collected_ && (action.intent == Intent::ClaimWin || action.intent == Intent::ClaimLose)) action = Action::Wait();
+  if (collected_ && (action.intent == Intent::ClaimWin || action.intent == Intent::ClaimLose ||
+                     action.intent == Intent::ClaimRoulette))
+    action = Action::Wait();
   switch (action.kind) {
     case Action::Kind::Tap:
       StartTap(action, view);
@@ -116,12 +188,13 @@ void DemoSession::Act() {
       input.QueuePointerDown(pointer_);
       phase_ = Phase::Revving;
       revStartedAt_ = seconds();
+      RollCycle();
       return;
     case Action::Kind::StopRev:
     case Action::Kind::Wait:
       break;
   }
-  framesLeft_ = kIdleLookFrames;
+  framesLeft_ = traits_ ? traits_->lookFrames : kIdleLookFrames;
 }
 
 void DemoSession::StartTap(const Action& action, const GarageView& view) {
@@ -129,12 +202,15 @@ void DemoSession::StartTap(const Action& action, const GarageView& view) {
   // not press now never happens.
   Button* button = reader_.Pressable(action.button);
   if (button == nullptr) {
-    framesLeft_ = kIdleLookFrames;
+    framesLeft_ = traits_ ? traits_->lookFrames : kIdleLookFrames;
     return;
   }
   pointer_ = ScreenCenter(button->gameObject());
   engine_.input().QueuePointerDown(pointer_);
   taps_.push_back(action.button);
+  // A race or an advert is a choice made: the next one is rolled afresh.
+  if (action.intent == Intent::Race || action.intent == Intent::AdvertBoost || action.intent == Intent::AdvertUpgrade)
+    RollCycle();
   pending_ = action;
   before_ = view;
   phase_ = Phase::TapDown;
@@ -158,6 +234,7 @@ void DemoSession::Report() {
       if (level <= before_.upgrade(pending_.upgrade).level) break;
       bought();
       Log(fmt::format("bought {} level {} for {}", UpgradeName(pending_.upgrade), level, pending_.price), after.money);
+      Emit(DemoEvent::Kind::Purchase, after.money, pending_.price, after.bike, false, {});
       break;
     }
     case Intent::Part: {
@@ -165,6 +242,7 @@ void DemoSession::Report() {
       if (!part.bought) break;
       bought();
       Log(fmt::format("fitted the {} part for {}", PartName(part.part), pending_.price), after.money);
+      Emit(DemoEvent::Kind::Purchase, after.money, pending_.price, after.bike, false, {});
       break;
     }
     case Intent::Race:
@@ -172,6 +250,7 @@ void DemoSession::Report() {
       ++progress_.races;
       if (!progress_.firstRaceAt) progress_.firstRaceAt = seconds();
       Log(fmt::format("race {} started ({})", progress_.races, before_.raceDifficulty), after.money);
+      Emit(DemoEvent::Kind::RaceStarted, after.money, 0, before_.bike, false, before_.raceDifficulty);
       break;
     case Intent::ClaimWin:
     case Intent::ClaimLose: {
@@ -181,10 +260,32 @@ void DemoSession::Report() {
       if (!progress_.firstRaceWon) progress_.firstRaceWon = won;
       Log(fmt::format("race {} {}, collected {}", progress_.races, won ? "won" : "lost", after.money - before_.money),
           after.money);
+      Emit(DemoEvent::Kind::RaceEnded, after.money, after.money - before_.money, before_.bike, won, {});
       break;
     }
+    case Intent::ClaimRoulette: {
+      collected_ = true;
+      ++progress_.wins;
+      if (!progress_.firstRaceWon) progress_.firstRaceWon = true;
+      Log(fmt::format("race {} won, collecting through the roulette's advert", progress_.races), after.money);
+      Emit(DemoEvent::Kind::RaceEnded, after.money, before_.winPrize.value_or(0), before_.bike, true, {});
+      Emit(DemoEvent::Kind::AdvertAsked, after.money, 0, 0, false, "roulette_money");
+      break;
+    }
+    case Intent::AdvertUpgrade:
+      awaited_ = AwaitedUpgrade{pending_.upgrade, before_.bike, before_.upgrade(pending_.upgrade).level};
+      Log(fmt::format("asked for {} level {} by an advert", UpgradeName(pending_.upgrade),
+                      before_.upgrade(pending_.upgrade).level + 1),
+          after.money);
+      Emit(DemoEvent::Kind::AdvertAsked, after.money, 0, 0, false, "free_upgrade_rv");
+      break;
+    case Intent::AdvertBoost:
+      Log(fmt::format("asked for the {} by an advert", pending_.button), after.money);
+      Emit(DemoEvent::Kind::AdvertAsked, after.money, 0, 0, false, "rv_boost");
+      break;
     case Intent::StartGift:
       Log(fmt::format("took the start gift of {}", after.money - before_.money), after.money);
+      Emit(DemoEvent::Kind::GiftTaken, after.money, after.money - before_.money, after.bike, false, {});
       break;
     case Intent::OpenTuning:
     case Intent::CloseTuning:
@@ -206,7 +307,10 @@ void DemoSession::TrackBikes() {
   if (!reader_.ReadRev().gameScene) return;
   const auto [level, bike] = reader_.LevelAndBike();
   auto money = [this] { return reader_.Money(); };
-  if (level_ && level > *level_) Log(fmt::format("unlocked bike {}", level + 1), money());
+  if (level_ && level > *level_) {
+    Log(fmt::format("unlocked bike {}", level + 1), money());
+    Emit(DemoEvent::Kind::BikeUnlocked, money(), 0, level, false, {});
+  }
   if (bike_ && bike != *bike_) Log(fmt::format("bike {} on the dyno", bike + 1), money());
   if (bike >= 0 && bike < GameSettings::kBikeCount && !progress_.bikeReachedAt[static_cast<std::size_t>(bike)])
     progress_.bikeReachedAt[static_cast<std::size_t>(bike)] = seconds();

@@ -251,6 +251,7 @@ GarageView GarageReader::Read() {
   view.winClaimPressable = pressable["WinClaimButton"];
   view.winClaimAdPressable = pressable["WinClaimAdButton"];
   view.loseClaimPressable = pressable["LoseClaimButton"];
+  if (view.winClaimPressable) view.winPrize = WholeNumber(LabelText("WinMoneyText"));
   view.startMoneyPressable = pressable["StartMoneyButton"];
   view.nextBikePressable = pressable["NextBikeButton"];
   view.boostStaminaPressable = pressable["BoostStaminaButton"];

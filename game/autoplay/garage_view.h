@@ -83,6 +83,7 @@ struct GarageView {
 
   bool winClaimPressable = false;
   bool winClaimAdPressable = false;  // the roulette's advert collect
+  std::optional<int> winPrize;       // the plain collect's amount on the win screen
   bool loseClaimPressable = false;
   bool startMoneyPressable = false;  // the first-session gift, when the game offers it
   bool nextBikePressable = false;
