@@ -56,6 +56,8 @@ class PlayerRandom {
   double Uniform();  // in [0, 1)
   double In(const TraitRange& range) { return range.low + (range.high - range.low) * Uniform(); }
   bool Chance(double probability) { return Uniform() < probability; }
+  // Where the sequence stands, to carry it on elsewhere (another process).
+  std::uint64_t state() const { return state_; }
 
  private:
   std::uint64_t state_;

@@ -231,7 +231,9 @@ void WriteHtml(std::ostream& out, const std::vector<GroupReport>& groups, const 
       << "</title>\n<style>body{font-family:sans-serif;margin:24px;max-width:1200px}"
          "table{border-collapse:collapse;margin:8px 0 24px}td,th{border:1px solid #bbb;padding:3px 8px;"
          "font-size:13px;text-align:left}th{background:#eee}.charts{display:grid;grid-template-columns:1fr 1fr;"
-         "gap:16px}canvas{background:#fff}</style>\n<script>"
+         "gap:16px}canvas{background:#fff}</style>\n"
+         "<script>window.addEventListener('error', e => document.documentElement.setAttribute('data-error', "
+         "String(e.message)));</script>\n<script>"
       << chartJs << "</script>\n</head><body>\n<h1>" << Escape(title) << "</h1>\n";
   for (const std::string& profile : ProfilesInOrder(groups)) {
     const std::vector<const GroupReport*> columns = ColumnsOf(groups, profile);

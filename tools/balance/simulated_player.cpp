@@ -1,7 +1,14 @@
 #include "tools/balance/simulated_player.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <optional>
 
@@ -78,6 +85,94 @@ class Sitting {
   std::optional<Engine> engine_;
 };
 
+// Where a sitting starts and what it hands on to the next.
+struct Carried {
+  double played = 0.0;
+  double nextSample = 0.0;
+  int level = 0;
+  std::uint64_t random = 0;
+};
+
+// In the sitting's own process: plays from `carried` until `until` and
+// returns what it saw (events, samples, adverts) with the new carried values.
+nlohmann::json PlaySitting(const SimulatedPlayer& player, const GameSettings& settings,
+                           const autoplay::PlayerTraits& traits, Carried carried, int index, double until) {
+  PlayerRecord part;
+  autoplay::PlayerRandom random(carried.random);
+  Sitting sitting(player, settings, carried.played, carried.played + index * kBreakSeconds);
+  autoplay::DemoSession session(sitting.engine(), player.log);
+  if (player.log) *player.log << "-- sitting " << index + 1 << " from " << carried.played << " s\n";
+  session.SetStyle(traits, random);
+  session.onEvent = [&](const DemoEvent& seen) {
+    DemoEvent event = seen;
+    event.seconds += sitting.startedAt();
+    if (event.kind == DemoEvent::Kind::BikeUnlocked) carried.level = std::max(carried.level, event.bike);
+    part.events.push_back(std::move(event));
+  };
+  bool advertOnScreen = false;
+  int framesToAdvertLook = 0;
+  while (sitting.startedAt() + session.seconds() < until) {
+    session.Frame();
+    if (--framesToAdvertLook <= 0) {
+      framesToAdvertLook = kAdvertLookFrames;
+      const auto showing = sitting.adverts().Showing();
+      if (showing && !advertOnScreen) ++part.advertsShown[showing->placement];
+      advertOnScreen = showing.has_value();
+    }
+    const double now = sitting.startedAt() + session.seconds();
+    if (now >= carried.nextSample) {
+      part.samples.push_back({now, session.Money(), carried.level});
+      carried.nextSample += player.sampleEverySeconds;
+    }
+  }
+  if (player.log) player.log->flush();
+  carried.played = sitting.startedAt() + session.seconds();
+  carried.random = random.state();
+  nlohmann::json json = ToJson(part);
+  json["carried"] = {carried.played, carried.nextSample, carried.level, carried.random};
+  return json;
+}
+
+// Runs PlaySitting in a child process and reads back what it wrote.
+nlohmann::json SittingInChild(const SimulatedPlayer& player, const GameSettings& settings,
+                              const autoplay::PlayerTraits& traits, const Carried& carried, int index, double until) {
+  const std::filesystem::path file = player.saveDirectory / ("sitting-" + std::to_string(index) + ".json");
+  if (player.log) player.log->flush();
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error(std::string("cannot start a sitting's process: ") + std::strerror(errno));
+  if (child == 0) {
+    int status = 0;
+    try {
+      std::ofstream out(file);
+      out << PlaySitting(player, settings, traits, carried, index, until).dump();
+      out.close();
+      status = out ? 0 : 3;
+    } catch (const std::exception& error) {
+      std::ofstream(file.string() + ".error") << error.what();
+      status = 2;
+    }
+    std::_Exit(status);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) < 0) throw std::runtime_error("waiting for a sitting's process failed");
+  std::ifstream why(file.string() + ".error");
+  if (why) {
+    std::ostringstream message;
+    message << why.rdbuf();
+    throw std::runtime_error("sitting " + std::to_string(index + 1) + ": " + message.str());
+  }
+  if (WIFSIGNALED(status))
+    throw std::runtime_error("sitting " + std::to_string(index + 1) + ": the game's process died: " +
+                             strsignal(WTERMSIG(status)));
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.str().empty())
+    throw std::runtime_error("sitting " + std::to_string(index + 1) + ": the game's process ended with status " +
+                             std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+  return nlohmann::json::parse(text.str());
+}
+
 }  // namespace
 
 PlayerRecord Play(const SimulatedPlayer& player, const GameSettings& settings) {
@@ -88,50 +183,34 @@ PlayerRecord Play(const SimulatedPlayer& player, const GameSettings& settings) {
   autoplay::PlayerRandom random(player.seed);
   const autoplay::PlayerTraits traits = autoplay::DrawTraits(player.profile, random);
   const double sittingSeconds = traits.sessionSeconds > 0.0 ? traits.sessionSeconds : player.spanSeconds;
-
-  double played = 0.0;
-  double nextSample = 0.0;
-  int level = 0;
-  while (played < player.spanSeconds && !record.failure) {
+  Carried carried{.played = 0.0, .nextSample = 0.0, .level = 0, .random = random.state()};
+  while (carried.played < player.spanSeconds && !record.failure) {
     try {
-      Sitting sitting(player, settings, played, played + record.sittings * kBreakSeconds);
+      const double until = std::min(player.spanSeconds, carried.played + sittingSeconds);
+      nlohmann::json json = SittingInChild(player, settings, traits, carried, record.sittings, until);
       ++record.sittings;
-      autoplay::DemoSession session(sitting.engine(), player.log);
-      if (player.log) *player.log << "-- sitting " << record.sittings << " from " << played << " s\n";
-      session.SetStyle(traits, random);
-      session.onEvent = [&](const DemoEvent& seen) {
-        DemoEvent event = seen;
-        event.seconds += sitting.startedAt();
-        if (event.kind == DemoEvent::Kind::BikeUnlocked && event.bike >= 0 &&
-            event.bike < GameSettings::kBikeCount && !record.unlockedAt[std::size_t(event.bike)]) {
+      const auto& next = json.at("carried");
+      const double played = next.at(0).get<double>();
+      if (played <= carried.played) throw std::runtime_error("a sitting played no time");
+      carried = {played, next.at(1).get<double>(), next.at(2).get<int>(), next.at(3).get<std::uint64_t>()};
+      json["profile"] = record.profile;
+      json["seed"] = record.seed;
+      json["span"] = played;
+      json["sittings"] = 1;
+      PlayerRecord part = PlayerRecordFromJson(json);
+      for (DemoEvent& event : part.events) {
+        if (event.kind == DemoEvent::Kind::BikeUnlocked && event.bike >= 0 && event.bike < GameSettings::kBikeCount &&
+            !record.unlockedAt[std::size_t(event.bike)])
           record.unlockedAt[std::size_t(event.bike)] = event.seconds;
-          level = std::max(level, event.bike);
-        }
         record.events.push_back(std::move(event));
-      };
-      const double until = std::min(player.spanSeconds, played + sittingSeconds);
-      bool advertOnScreen = false;
-      int framesToAdvertLook = 0;
-      while (sitting.startedAt() + session.seconds() < until) {
-        session.Frame();
-        if (--framesToAdvertLook <= 0) {
-          framesToAdvertLook = kAdvertLookFrames;
-          const auto showing = sitting.adverts().Showing();
-          if (showing && !advertOnScreen) ++record.advertsShown[showing->placement];
-          advertOnScreen = showing.has_value();
-        }
-        const double now = sitting.startedAt() + session.seconds();
-        if (now >= nextSample) {
-          record.samples.push_back({now, session.Money(), level});
-          nextSample += player.sampleEverySeconds;
-        }
       }
-      played = sitting.startedAt() + session.seconds();
+      record.samples.insert(record.samples.end(), part.samples.begin(), part.samples.end());
+      for (const auto& [placement, count] : part.advertsShown) record.advertsShown[placement] += count;
     } catch (const std::exception& error) {
       record.failure = error.what();
     }
   }
-  record.spanSeconds = played;
+  record.spanSeconds = carried.played;
   return record;
 }
 

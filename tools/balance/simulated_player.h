@@ -3,8 +3,8 @@
 // the headless engine with the loader and the game scene built as the
 // shipped game builds them, the outside services' local stand-ins (adverts
 // run and close by themselves), and the demo session playing with the
-// player's traits. A profile with sittings closes the game between them and
-// starts it again on the same save.
+// player's traits. Every sitting is a process of its own, as a game closed
+// and opened again is: nothing but the save goes from one to the next.
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -25,7 +25,7 @@ struct SimulatedPlayer {
 };
 
 // Plays the whole span. The process's asset root and GameSettings are the
-// simulated game's. Runs one engine at a time: call it from one thread.
+// simulated game's. Forks a process per sitting: call it from one thread.
 PlayerRecord Play(const SimulatedPlayer& player, const GameSettings& settings);
 
 }  // namespace redline::balance
