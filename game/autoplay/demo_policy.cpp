@@ -99,11 +99,12 @@ Action DemoPolicy::InGarage(const GarageView& view, const PlayerUrges& urges) co
   if (view.level > view.bike && view.nextBikePressable) return Action::Tap("NextBikeButton", Intent::NextBike);
   // A race the badge calls winnable; or the only thing the garage lets a
   // player do besides revving (a guided first session opens it alone).
-  const bool wantsRace = urges.styled ? urges.race : RaceLooksWinnable(view);
+  const std::optional<Purchase> next = NextPurchase(view);
+  const bool spendFirst = urges.spendFirst && next && next->price <= view.money;
+  const bool wantsRace = urges.styled ? urges.race && !spendFirst : RaceLooksWinnable(view);
   if (view.racePressable && (wantsRace || !AnyUpgradePressable(view))) return Action::Tap("RaceButton", Intent::Race);
   if (urges.boostAdvert && view.boostIncomePressable) return Action::Tap("BoostIncomeButton", Intent::AdvertBoost);
   if (urges.boostAdvert && view.boostStaminaPressable) return Action::Tap("BoostStaminaButton", Intent::AdvertBoost);
-  const std::optional<Purchase> next = NextPurchase(view);
   if (next && next->price > view.money && !next->isPart && urges.freeUpgradeAdvert) {
     const UpgradeOffer& offer = view.upgrade(next->upgrade);
     if (offer.shownFree && offer.pressable) {

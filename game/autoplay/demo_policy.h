@@ -38,7 +38,8 @@ enum class Intent {
 // its traits. Without `styled` the policy plays by the demo's own rules.
 struct PlayerUrges {
   bool styled = false;
-  bool race = false;              // try the race now, whatever the badge says
+  bool race = false;              // try the race now, whatever the badge says...
+  bool spendFirst = false;        // ...once nothing the wallet covers is left to buy
   bool freeUpgradeAdvert = false;  // watch an advert for the upgrade saved for
   bool boostAdvert = false;        // watch an advert for a boost on offer
   bool rouletteAdvert = false;     // collect the win on screen through the advert...

@@ -41,6 +41,7 @@ void DemoSession::SetStyle(const PlayerTraits& traits, PlayerRandom& random) {
 void DemoSession::RollCycle() {
   if (random_ == nullptr) return;
   raceRoll_ = random_->Uniform();
+  spendRoll_ = random_->Uniform();
   freeUpgradeRoll_ = random_->Uniform();
   boostRoll_ = random_->Uniform();
 }
@@ -50,6 +51,7 @@ PlayerUrges DemoSession::Urges(const GarageView& view) {
   if (!traits_) return urges;
   urges.styled = true;
   urges.race = raceRoll_ < RaceChanceAt(*traits_, view.raceDifficulty);
+  urges.spendFirst = spendRoll_ < traits_->spendBeforeRaceChance;
   urges.freeUpgradeAdvert = freeUpgradeRoll_ < traits_->freeUpgradeAdvertChance;
   urges.boostAdvert = boostRoll_ < traits_->boostAdvertChance;
   if (!view.winClaimPressable) {

@@ -135,7 +135,7 @@ class DemoSession {
   // A simulated player's style: its traits, its dice, this cycle's rolls.
   std::optional<PlayerTraits> traits_;
   PlayerRandom* random_ = nullptr;
-  double raceRoll_ = 1.0, freeUpgradeRoll_ = 1.0, boostRoll_ = 1.0;
+  double raceRoll_ = 1.0, spendRoll_ = 1.0, freeUpgradeRoll_ = 1.0, boostRoll_ = 1.0;
   std::optional<bool> rouletteAdvert_;  // rolled for the win screen on show
   double winScreenSince_ = 0.0;
   // An upgrade asked for through an advert: granted once its level moves.

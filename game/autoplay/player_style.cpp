@@ -24,6 +24,7 @@ PlayerTraits DrawTraits(const PlayerProfile& profile, PlayerRandom& random) {
   traits.revStopAt = float(random.In(profile.revStopAt));
   traits.revStartAt = float(random.In(profile.revStartAt));
   traits.raceChance = profile.raceChance;
+  traits.spendBeforeRaceChance = profile.spendBeforeRaceChance;
   traits.rouletteAdvertChance = profile.rouletteAdvertChance;
   traits.freeUpgradeAdvertChance = profile.freeUpgradeAdvertChance;
   traits.boostAdvertChance = profile.boostAdvertChance;

@@ -30,6 +30,9 @@ struct PlayerProfile {
   // Chance, each time the player stops to choose (once a stamina bar,
   // about every 4 s), that it tries the race at this badge word.
   std::array<double, kDifficultyWordCount> raceChance{0.0, 0.0, 1.0, 1.0};
+  // Chance, each time it stops to choose, that it spends what the wallet
+  // holds before it races (otherwise a winnable race comes first).
+  double spendBeforeRaceChance = 0.0;
   // Chance that a won race is collected through the roulette's advert.
   double rouletteAdvertChance = 0.0;
   // Chance, each time the player stops to choose, that it watches an advert
@@ -69,6 +72,7 @@ struct PlayerTraits {
   float revStopAt = 1.0f;
   float revStartAt = 0.0f;
   std::array<double, kDifficultyWordCount> raceChance{0.0, 0.0, 1.0, 1.0};
+  double spendBeforeRaceChance = 0.0;
   double rouletteAdvertChance = 0.0;
   double freeUpgradeAdvertChance = 0.0;
   double boostAdvertChance = 0.0;

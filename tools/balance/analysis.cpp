@@ -42,7 +42,7 @@ Percentiles FirstTimes(const std::vector<PlayerRecord>& players, Kind kind) {
 }
 
 void Gaps(const PlayerRecord& record, double stallBound, GroupReport& report, std::vector<double>& longestWaits,
-          bool& stalledEarly) {
+          bool& stalledEarly, std::vector<double>& stallStarts) {
   double lastPurchase = 0.0, longest = 0.0, lastProgress = 0.0;
   auto progress = [&](double at) {
     const double gap = at - lastProgress;
@@ -50,6 +50,7 @@ void Gaps(const PlayerRecord& record, double stallBound, GroupReport& report, st
       if (lastProgress < kEarlySeconds) {
         ++report.stallsEarly;
         stalledEarly = true;
+        stallStarts.push_back(lastProgress);
         report.longestStallEarly = std::max(report.longestStallEarly, gap);
       }
       report.longestStall = std::max(report.longestStall, gap);
@@ -118,7 +119,8 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
 
   // Purchases by phase.
   const double edges[] = {0, 600, 1800, 3600, 7200, 14400, 28800, 57600, 172800};
-  for (std::size_t i = 0; i + 1 < std::size(edges) && edges[i] < span; ++i) {
+  // A phase begins at each edge the span passes by more than a second.
+  for (std::size_t i = 0; i + 1 < std::size(edges) && edges[i] + 1.0 < span; ++i) {
     Phase phase{edges[i], std::min(edges[i + 1], span), 0.0};
     double total = 0.0;
     int counted = 0;
@@ -136,7 +138,8 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
   }
 
   // Waits, races, prizes.
-  std::vector<double> longestWaits, raceGaps, shares, lateRacePrizes;
+  std::vector<double> longestWaits, raceGaps, shares, lateRacePrizes, stallStarts;
+  std::array<std::vector<double>, GameSettings::kBikeCount> sharesOnBike;
   std::array<std::vector<double>, GameSettings::kBikeCount> gapsOnBike;
   double lateRaces = 0.0, lateHours = 0.0, hours = 0.0;
   report.prizeShareMin = std::numeric_limits<double>::infinity();
@@ -145,7 +148,7 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
   report.highestMoney = std::numeric_limits<long long>::min();
   for (const PlayerRecord& record : players) {
     bool stalledEarly = false;
-    Gaps(record, stallBoundSeconds, report, longestWaits, stalledEarly);
+    Gaps(record, stallBoundSeconds, report, longestWaits, stalledEarly, stallStarts);
     if (stalledEarly) ++report.playersStalledEarly;
     std::optional<double> lastRace;
     const std::optional<double> lastUnlock = LastUnlock(record);
@@ -166,6 +169,8 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
           const double share = double(event.price) / double(purchase.price);
           shares.push_back(share);
           report.prizeShareMin = std::min(report.prizeShareMin, share);
+          if (event.bike >= 0 && event.bike < GameSettings::kBikeCount)
+            sharesOnBike[std::size_t(event.bike)].push_back(share);
           break;
         }
         if (lastUnlock && event.seconds > *lastUnlock) lateRacePrizes.push_back(double(event.price));
@@ -186,6 +191,12 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
   report.raceGap = PercentilesOf(raceGaps);
   for (std::size_t bike = 0; bike < gapsOnBike.size(); ++bike) report.raceGapOnBike[bike] = PercentilesOf(gapsOnBike[bike]);
   report.prizeShare = PercentilesOf(shares);
+  report.stallStarts = PercentilesOf(stallStarts);
+  for (std::size_t bike = 0; bike < sharesOnBike.size(); ++bike) {
+    report.prizeShareOnBike[bike] = PercentilesOf(sharesOnBike[bike]);
+    report.prizeShareMinOnBike[bike] =
+        sharesOnBike[bike].empty() ? 0.0 : *std::min_element(sharesOnBike[bike].begin(), sharesOnBike[bike].end());
+  }
   report.winsBelowQuarter =
       shares.empty() ? 0.0
                      : double(std::count_if(shares.begin(), shares.end(), [](double s) { return s < 0.25; })) /

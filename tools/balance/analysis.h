@@ -48,6 +48,8 @@ struct GroupReport {
   std::array<Percentiles, GameSettings::kBikeCount> raceGapOnBike;
   Percentiles prizeShare;                // prize / the next purchase's price, every won race
   double prizeShareMin = 0.0;
+  std::array<Percentiles, GameSettings::kBikeCount> prizeShareOnBike;  // by the bike the race was won on
+  std::array<double, GameSettings::kBikeCount> prizeShareMinOnBike{};
   double winsBelowQuarter = 0.0;         // share of won races whose prize < 1/4 of the next purchase
   double racesPerHourAfterLastBike = 0.0;
   Percentiles prizeAfterLastBike;        // plain prize of wins after the last unlock
@@ -60,6 +62,7 @@ struct GroupReport {
   int stallsEarly = 0;
   double longestStallEarly = 0.0;
   double longestStall = 0.0;
+  Percentiles stallStarts;               // when the stalls of the first two hours began
   long long lowestMoney = 0;             // below 0: the wallet wrapped
   long long highestMoney = 0;
   std::vector<Band> money;               // wallet over time

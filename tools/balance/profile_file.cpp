@@ -67,6 +67,8 @@ autoplay::PlayerProfile ParseProfile(std::string_view jsonText, const std::strin
           Fail(sourceName, field + "." + word, "is not a badge word (IMPOSSIBLE, HARD, CHALLENGING, EASY)");
         profile.raceChance[index] = Number(chance, sourceName, field + "." + word, 0.0, 1.0);
       }
+    } else if (field == "spendBeforeRaceChance") {
+      profile.spendBeforeRaceChance = Number(value, sourceName, field, 0.0, 1.0);
     } else if (field == "rouletteAdvertChance") {
       profile.rouletteAdvertChance = Number(value, sourceName, field, 0.0, 1.0);
     } else if (field == "freeUpgradeAdvertChance") {

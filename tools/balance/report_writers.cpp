@@ -67,6 +67,12 @@ std::vector<Row> SummaryRows(const std::vector<const GroupReport*>& columns) {
   rows.push_back({"time between races p10/p50/p90", [](const GroupReport& g) { return Bands(g.raceGap); }});
   rows.push_back({"prize / next purchase p10/p50/p90", [](const GroupReport& g) { return Shares(g.prizeShare); }});
   rows.push_back({"prize / next purchase lowest", [](const GroupReport& g) { return Fixed(g.prizeShareMin, 3); }});
+  for (int bike = 0; bike < GameSettings::kBikeCount; ++bike)
+    rows.push_back({fmt::format("prize / next on bike {} lowest, p50", bike + 1), [bike](const GroupReport& g) {
+                      const auto& p = g.prizeShareOnBike[std::size_t(bike)];
+                      return p.p50 ? Fixed(g.prizeShareMinOnBike[std::size_t(bike)], 3) + ", " + Fixed(*p.p50)
+                                   : std::string("-");
+                    }});
   rows.push_back({"wins with prize < 1/4 of next", [](const GroupReport& g) { return Fixed(100.0 * g.winsBelowQuarter, 1) + "%"; }});
   std::set<std::string> placements;
   for (const GroupReport* g : columns) {
@@ -84,6 +90,7 @@ std::vector<Row> SummaryRows(const std::vector<const GroupReport*>& columns) {
   rows.push_back({"longest stall first 2 h / all", [](const GroupReport& g) {
                     return Clock(g.longestStallEarly) + " / " + Clock(g.longestStall);
                   }});
+  rows.push_back({"stalls first 2 h began p10/p50/p90", [](const GroupReport& g) { return Bands(g.stallStarts); }});
   rows.push_back({"races/h after the last bike", [](const GroupReport& g) { return Fixed(g.racesPerHourAfterLastBike, 1); }});
   rows.push_back({"prize after the last bike p50", [](const GroupReport& g) {
                     return g.prizeAfterLastBike.p50 ? fmt::format("{:.0f}", *g.prizeAfterLastBike.p50) : std::string("-");
@@ -197,6 +204,16 @@ json ReportJson(const std::vector<GroupReport>& groups) {
                    {"raceGapSecondsByBike", gapsOnBike},
                    {"prizeShare", PercentilesJson(g.prizeShare)},
                    {"prizeShareLowest", g.prizeShareMin},
+                   {"prizeShareByBike", [&] {
+                      json out = json::array();
+                      for (std::size_t b = 0; b < g.prizeShareOnBike.size(); ++b) {
+                        json entry = PercentilesJson(g.prizeShareOnBike[b]);
+                        entry["lowest"] = g.prizeShareMinOnBike[b];
+                        out.push_back(entry);
+                      }
+                      return out;
+                    }()},
+                   {"stallStartsSeconds", PercentilesJson(g.stallStarts)},
                    {"winsWithPrizeBelowQuarter", g.winsBelowQuarter},
                    {"advertsShownPerHour", g.advertsPerHour},
                    {"advertsAskedPerHour", g.advertsAskedPerHour},
