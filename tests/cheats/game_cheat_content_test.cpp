@@ -122,13 +122,19 @@ TEST_F(GameCheats, AddMoneyPaysItsAmountAndStopsAtTheIntLimit) {
 
 // The tap's release lands in the frame of the click, and the wallet saves
 // itself on a release: nothing may be written after the store was emptied.
-TEST_F(GameCheats, ClearProgressByTapLeavesAnEmptyStoreAndQuits) {
-  ASSERT_FALSE(dyno.store().Keys().empty());
+TEST_F(GameCheats, ClearProgressByTapAsksThenConfirmLeavesAnEmptyStoreAndQuits) {
+  const std::size_t keys = dyno.store().Keys().size();
+  ASSERT_GT(keys, 0u);
   OpenPanel();
-  Button& clear = *EntryWithText<CheatMenuButton>("Clear progress").button;
-  const Vector2 point = ScreenCenter(clear.gameObject());
-  ASSERT_EQ(SelectableFor(RaycastTopmost(dyno.engine().scene(), point)), &clear);
+  CheatMenuButton& entry = EntryWithText<CheatMenuButton>("Clear progress");
+  const Vector2 point = ScreenCenter(entry.button->gameObject());
+  ASSERT_EQ(SelectableFor(RaycastTopmost(dyno.engine().scene(), point)), entry.button.get());
   TapAt(point);
+  TapAt(point);  // a double tap only asks
+  EXPECT_TRUE(entry.IsAskingConfirmation());
+  EXPECT_FALSE(dyno.engine().quitRequested());
+  EXPECT_EQ(dyno.store().Keys().size(), keys);
+  TapAt(ScreenCenter(entry.confirmButton->gameObject()));
   EXPECT_TRUE(dyno.engine().quitRequested());
   EXPECT_TRUE(dyno.store().Keys().empty());
 }
