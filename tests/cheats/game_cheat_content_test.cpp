@@ -89,6 +89,17 @@ TEST_F(GameCheats, SetMoneyRefusesWhatIsNoBalanceAndNamesTheEntry) {
   }
 }
 
+// A pasted run of digits is refused with a log line of its own short size.
+TEST_F(GameCheats, SetMoneyQuotesAtMostEightyCharactersOfWhatItRefuses) {
+  const std::string digits(500000, '7');
+  log::Capture capture;
+  app::cheats::SetMoney(app::cheats::kSetMoneyEntry, digits);
+  ASSERT_EQ(capture.CountAt(log::Level::Error), 1);
+  EXPECT_TRUE(capture.Contains("[Cheats] Set money: \"" + digits.substr(0, 80) + "...\" is not a whole number"));
+  EXPECT_FALSE(capture.Contains(digits.substr(0, 81)));
+  EXPECT_EQ(dyno.moneyManager().money, kStartMoney);
+}
+
 // Entries are used as the script command uses them (the window's overlay
 // lays the widgets out; in the scene they all fill the panel).
 TEST_F(GameCheats, SetMoneyThroughItsFieldShowsAndSavesTheBalance) {
