@@ -52,7 +52,12 @@ class CheatPanelWindowTest : public ::testing::Test {
   }
 
   SDL_Window* sdl() const { return window_->window().handle(); }
-  CheatMenuCanvas& panel() { return *CheatsManager::Panel(); }
+  // The panel of this scene (a reload or a quit would take it away).
+  CheatMenuCanvas& panel() {
+    CheatMenuCanvas* standing = CheatsManager::Panel();
+    if (!standing) throw std::logic_error("the cheat panel is gone");
+    return *standing;
+  }
 
   // The window's frame loop: its events, then one game frame (which draws).
   void Frames(int count) {
