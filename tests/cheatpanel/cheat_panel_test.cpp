@@ -121,6 +121,18 @@ TEST_F(CheatPanelTest, UnlockAllCallsTheProjectsOwnUnlock) {
   EXPECT_EQ(content->unlocks, 1);
 }
 
+// The button slider at 0 would leave an invisible button that still takes
+// taps and cannot be found to open the panel again.
+TEST_F(CheatPanelTest, TheOpenButtonFadesNoFurtherThanAFloor) {
+  CheatMenuCanvas& panel = Start();
+  Open(panel);
+  for (const auto& [value, shown] : {std::pair{1.0f, 1.0f}, std::pair{0.3f, 0.3f}, std::pair{0.0f, 0.2f}}) {
+    SCOPED_TRACE(value);
+    WidgetAt<CheatMenuSlider>(panel, 3).slider->SetValue(value);
+    EXPECT_FLOAT_EQ(panel.openButtonCanvasGroup->alpha, shown);
+  }
+}
+
 TEST_F(CheatPanelTest, TheMenuAlphaSliderFadesThePanelAndLeavesTheOpenButtonOpaque) {
   CheatMenuCanvas& panel = Start();
   Open(panel);
