@@ -116,7 +116,8 @@ class PanelWindow {
   bool open_ = false;
 };
 
-// Ends a scope's pushed style values and child window on the way out.
+// The opacity of what a scope draws, restored on the way out (also when a
+// callback throws, as the window and the child are ended).
 class StyleAlpha {
  public:
   explicit StyleAlpha(float alpha) { ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha); }
@@ -125,6 +126,7 @@ class StyleAlpha {
   StyleAlpha& operator=(const StyleAlpha&) = delete;
 };
 
+// The child window that scrolls the entries under the title bar.
 class EntriesChild {
  public:
   EntriesChild() { ImGui::BeginChild("##entries", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_NoBackground); }
