@@ -1,7 +1,8 @@
 // press / release queue a pointer event over empty screen; the engine applies
 // it at the start of the next frame, so the game sees it only once a later
 // command runs frames. tap NAME presses and releases over a button, one frame
-// each, as a finger would.
+// each, as a finger would, once whatever earlier lines queued has landed; a
+// tap that clicks nothing is a script error.
 #include <fmt/format.h>
 
 #include "app/automation/script_error.h"
