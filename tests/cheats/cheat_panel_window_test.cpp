@@ -177,11 +177,12 @@ class CheatPanelWindowTest : public ::testing::Test {
   std::unique_ptr<app::GameWindow> window_;
 };
 
-// Two taps 150 ms apart on the open button, dragged first over where an
-// entry opens ("Unlock all", then "Clear progress", which deletes the save):
-// the second tap lands on the entry, which does not run. A tap there once
-// the opening gesture is over does.
+// Two taps 150 ms apart on the open button: where it stands by default, 30 px
+// lower, and dragged over where an entry opens ("Unlock all", then "Clear
+// progress", which deletes the save). No entry runs; a tap on one once the
+// opening gesture is over does.
 TEST_F(CheatPanelWindowTest, ADoubleTapOnTheOpenButtonPressesNoEntryThatOpensUnderIt) {
+  const Vector2 dev = OpenButtonPoint();
   OpenPanel();
   Frames(kGestureOverFrames);
   const std::optional<Vector2> unlockAll = EntryButton(1, "Unlock all###button");
@@ -189,9 +190,9 @@ TEST_F(CheatPanelWindowTest, ADoubleTapOnTheOpenButtonPressesNoEntryThatOpensUnd
   ASSERT_TRUE(unlockAll && clear);
   ClosePanel();
 
-  for (const Vector2 entry : {*unlockAll, *clear}) {
+  for (const Vector2 entry : {dev, dev + Vector2(0.0f, 30.0f), *unlockAll, *clear}) {
     SCOPED_TRACE(entry.y);
-    DragOpenButtonTo(entry);
+    if (glm::length(entry - OpenButtonPoint()) > 1.0f) DragOpenButtonTo(entry);
     Tap(entry);
     ASSERT_TRUE(panel().IsPanelShown()) << "the first tap opens the panel";
     Frames(kDoubleTapGapFrames);
