@@ -19,6 +19,7 @@
 #include "app/game_window.h"
 #include "cheatpanel/cheat_menu_button.h"
 #include "cheatpanel/cheat_menu_canvas.h"
+#include "cheatpanel/cheat_menu_slider.h"
 #include "cheatpanel/cheats_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "render/platform/window.h"
@@ -219,7 +220,12 @@ TEST_F(CheatPanelWindowTest, ADoubleTapOnTheOpenButtonPressesNoEntryThatOpensUnd
 TEST_F(CheatPanelWindowTest, AtZeroOpacityThePanelStillClosesAndGivesTheScreenBack) {
   OpenPanel();
   Frames(kGestureOverFrames);
-  CheatsManager::Content()->AlphaCheatMenu(0.0f);
+  // What the window's slider calls when dragged to its left end.
+  for (const Ref<redline::cheats::Widget>& widget : panel().widgets)
+    if (auto* slider = dynamic_cast<redline::cheats::CheatMenuSlider*>(widget.get());
+        slider && slider->currentData->textHeader == "Alpha cheat menu")
+      slider->slider->SetValue(0.0f);
+  ASSERT_FLOAT_EQ(panel().cheatPanelCanvasGroup->alpha, 0.0f);
   Frames(2);
   Tap(ClosePoint());
   Frames(2);
