@@ -80,6 +80,10 @@ void UIManager::TurnOffTutorial() {
 }
 
 void UIManager::OpenScreen(ScreenType type) {
+  if (type != ScreenType::Tuning && pendingTip_ != 0) {
+    Engine::Instance().routines().Stop(pendingTip_);
+    pendingTip_ = 0;
+  }
   for (const Ref<GameObject>& screen : uiScreens) SetActive(screen, false);
   SetActive(uiScreens[Index(type)], true);
   if (type == ScreenType::Main) {
@@ -161,8 +165,9 @@ void UIManager::OpenMainScreen() {
 }
 
 void UIManager::OpenTuning() {
-  if (GlobalManager::GetTuningOpenState() == 0 && finger) Invoke(*this, [this] { FingerShow(); }, kTuningTipDelay);
   OpenScreen(ScreenType::Tuning);
+  if (GlobalManager::GetTuningOpenState() == 0 && finger && pendingTip_ == 0)
+    pendingTip_ = Invoke(*this, [this] { FingerShow(); }, kTuningTipDelay);
   SetActive(upgradesCanvas, false);
   SetActive(staminaCanvas, false);
   SetActive(garageCamera, false);
@@ -180,6 +185,7 @@ void UIManager::OpenTuning() {
 }
 
 void UIManager::FingerShow() {
+  pendingTip_ = 0;
   if (!finger) return;
   GameObject& object = finger->gameObject();
   object.SetActive(true);

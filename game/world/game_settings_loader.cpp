@@ -125,6 +125,32 @@ struct ListCheck {
   }
 };
 
+// Lists whose entries must also lie in a range for the game to keep working.
+struct IntListRange {
+  std::string_view field;
+  std::vector<int> GameSettings::*list;
+  int min;
+  int max;
+  std::string_view why;
+};
+
+const IntListRange kIntListRanges[] = {
+    // A race's times and the finish the two bikes are compared at follow
+    // from these seconds; a longer race would outlast any player, and the
+    // bike catalogue's race offsets are bounded for races up to this long.
+    {"raceTime", &GameSettings::raceTime, 1, 30, "seconds of a race at that level"},
+};
+
+void CheckRanges(const GameSettings& s, std::string_view source) {
+  for (const IntListRange& range : kIntListRanges) {
+    const std::vector<int>& list = s.*range.list;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] < range.min || list[i] > range.max)
+        Fail(source, fmt::format("{}[{}] is {}, must be from {} to {} ({})", range.field, i, list[i], range.min,
+                                 range.max, range.why));
+  }
+}
+
 void Validate(const GameSettings& s, std::string_view source, const Json* asset) {
   CheckNotNegative(source, "startMoney", s.startMoney);
   CheckNotNegative(source, "startBonusMoney", s.startBonusMoney);
@@ -148,6 +174,7 @@ void Validate(const GameSettings& s, std::string_view source, const Json* asset)
   check("raceTime", s.raceTime, kLevels, "one per level 0 to 5");
   check("upgradesNeedPerLevel", s.upgradesNeedPerLevel, static_cast<std::size_t>(s.winsToOpen),
         fmt::format("one per win toward an unlock, winsToOpen is {}", s.winsToOpen));
+  CheckRanges(s, source);
 }
 
 }  // namespace

@@ -143,9 +143,9 @@ TEST(TuningButtons, WhatALabelSaysIsWhatThePartCosts) {
 }
 
 // After a purchase a button is pressable when the rest of the wallet covers
-// its unrounded price. 1.2f * 100 is 120.0000076 in single precision: a
-// wallet left at exactly 120 cannot press the button, though it shows 120.
-TEST(TuningButtons, ThePressableTestAfterAPurchaseUsesTheUnroundedPrice) {
+// the whole price it shows. 1.2f * 100 is 120.0000076 in single precision:
+// the button shows (and charges) 120, so a wallet left at exactly 120 presses it.
+TEST(TuningButtons, ThePressableTestAfterAPurchaseUsesTheShownWholePrice) {
   DynoSceneOptions options = TuningGame();
   options.settings.tuningCof[0] = 1.2f;  // bike 0's factor, for this case
   //                                 Back Front Body Seat Engine Exhaust Steer Susp Tank Front
@@ -164,7 +164,7 @@ TEST(TuningButtons, ThePressableTestAfterAPurchaseUsesTheUnroundedPrice) {
   dyno.AddRequest(Ecs::TuningEvent{.type = PartType::Body, .isRust = false});
   dyno.Frame();
   EXPECT_TRUE(PartButton(dyno, ButtonOfPart(PartType::Engine)).interactable) << "60.0000038 <= 120";
-  EXPECT_FALSE(PartButton(dyno, ButtonOfPart(PartType::Seat)).interactable) << "120.0000076 > 120";
+  EXPECT_TRUE(PartButton(dyno, ButtonOfPart(PartType::Seat)).interactable) << "shows 120, 120 left";
   EXPECT_TRUE(PartButton(dyno, ButtonOfPart(PartType::Front)).interactable) << "disabled: left alone";
   EXPECT_FALSE(PartButton(dyno, ButtonOfPart(PartType::Front)).enabled());
 
