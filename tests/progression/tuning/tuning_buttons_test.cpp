@@ -196,5 +196,56 @@ TEST(TuningButtons, ThePartButtonsOfTheShippedGameBuyTheirParts) {
   EXPECT_TRUE(GlobalManager::GetBikeInfo().tunings[static_cast<std::size_t>(PartType::Seat)]);
 }
 
+// The shipped game with bike 3 on the dyno: its Exhaust shows 454 (1.3f x
+// 350 is 454.99998), and every pressable test goes by that shown price, also
+// while the wallet changes on the open screen.
+class ShippedBikeThreeTuning : public ::testing::Test {
+ protected:
+  static DynoSceneOptions Options(int money) {
+    DynoSceneOptions options = ReturningPlayer(money);
+    options.saved = [] {
+      PreferenceStore::Instance().SetInt("LEVEL", 3);
+      GlobalManager::SetCurrentBike(3);
+    };
+    return options;
+  }
+  static int Price(PartType part) { return GlobalManager::GetTuningCost(TuningPriceIndex(part)); }
+  static bool Pressable(DynoScene& dyno, PartType part) {
+    return PartButton(dyno, ButtonOfPart(part)).IsInteractable();
+  }
+};
+
+TEST_F(ShippedBikeThreeTuning, AWalletLeftWithTheShownPriceAfterAPurchasePressesIt) {
+  DynoScene dyno(Options(0));
+  dyno.Frame();
+  ASSERT_EQ(PriceLabel(dyno, ButtonOfPart(PartType::Exhaust)), "454");
+  ASSERT_GT(GlobalManager::MoneyForTun(TuningPriceIndex(PartType::Exhaust), 3), 454.0f);
+  dyno.moneyManager().money = Price(PartType::Seat) + 454;
+  dyno.Tap("TuningButton");
+  dyno.Tap(ButtonName(ButtonOfPart(PartType::Seat)));
+  EXPECT_TRUE(Pressable(dyno, PartType::Exhaust)) << "454 left, 454 shown";
+  dyno.Frame();
+  ASSERT_EQ(dyno.moneyManager().money, 454) << "the charge has landed";
+  EXPECT_TRUE(Pressable(dyno, PartType::Exhaust));
+  dyno.Tap(ButtonName(ButtonOfPart(PartType::Exhaust)));
+  dyno.Frame();
+  EXPECT_EQ(dyno.moneyManager().money, 0);
+  EXPECT_TRUE(GlobalManager::GetBikeInfo().tunings[static_cast<std::size_t>(PartType::Exhaust)]);
+}
+
+TEST_F(ShippedBikeThreeTuning, ThePartsFollowTheWalletWhileTheScreenShows) {
+  DynoScene dyno(Options(453));
+  dyno.Frame();
+  dyno.Tap("TuningButton");
+  EXPECT_FALSE(Pressable(dyno, PartType::Exhaust));
+  dyno.AddRequest(Ecs::AddMoneyEvent{.count = 1, .pos = {}});  // as a rev pays
+  dyno.Frame();
+  EXPECT_TRUE(Pressable(dyno, PartType::Exhaust)) << "454 in the wallet";
+  EXPECT_FALSE(Pressable(dyno, PartType::Tank)) << Price(PartType::Tank) << " is more";
+  dyno.AddRequest(Ecs::AddMoneyEvent{.count = -1, .pos = {}});
+  dyno.Frame();
+  EXPECT_FALSE(Pressable(dyno, PartType::Exhaust));
+}
+
 }  // namespace
 }  // namespace redline::testing
