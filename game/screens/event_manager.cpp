@@ -11,7 +11,6 @@
 #include "engine/scene/game_object.h"
 #include "game/screens/roulette_tunables.h"
 #include "game/world/event_components.h"
-#include "game/world/amount_text.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_math.h"
 #include "toolkit/ads/ad_manager.h"
@@ -188,7 +187,7 @@ void EventManager::ShowMultiplier() {
   if (!movingArrow) return;
   const int multiplier = MultiplierAt(QuaternionToEuler(movingArrow->rotation()).z);
   count = SaturatingMultiply(multiplier, moneyForWin);
-  if (countText) countText->text = AmountText(count, kRouletteAmountDigits);
+  if (countText) countText->text = std::to_string(count);
   if (multiplierText) multiplierText->text = fmt::format("CLAIM x{0}", multiplier);
 }
 

@@ -12,18 +12,18 @@
 
 namespace redline {
 
-// Digit budgets of the game's narrow labels.
-inline constexpr int kLevelLabelDigits = 4;       // "LEVEL 9999" beside the level bar
-inline constexpr int kUpgradePriceDigits = 6;     // an upgrade card's price beside its coin
-inline constexpr int kTuningPriceDigits = 8;      // a part button's price
-inline constexpr int kWalletDigits = 8;           // the wallet beside its coin
-inline constexpr int kResultAmountDigits = 6;     // a result screen's prize beside its coin
-inline constexpr int kRouletteAmountDigits = 9;   // the advert collect's multiplied prize
+// Digit budgets of the game's narrow labels: what fits the label's box at its
+// font size, a digit of the game's bold font being about 0.7 of the size
+// wide (the advert collect's wide label holds every int in full).
+inline constexpr int kLevelLabelDigits = 4;      // "LEVEL 9999" beside the level bar
+inline constexpr int kUpgradePriceDigits = 6;    // an upgrade card's price beside its coin
+inline constexpr int kTuningPriceDigits = 8;     // a part button's price
+inline constexpr int kWalletDigits = 8;          // the wallet beside its coin
+inline constexpr int kResultAmountDigits = 6;    // a result screen's prize beside its coin
 
 inline std::string AmountText(int value, int fullDigits) {
   const bool negative = value < 0;
-  const std::uint64_t magnitude =
-      negative ? std::uint64_t(-std::int64_t{value}) : std::uint64_t(value);
+  const std::uint64_t magnitude = negative ? std::uint64_t(-std::int64_t{value}) : std::uint64_t(value);
   std::string digits = std::to_string(magnitude);
   if (int(digits.size()) > fullDigits && magnitude >= 1000) {
     struct Unit {
