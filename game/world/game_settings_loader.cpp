@@ -141,7 +141,26 @@ const IntListRange kIntListRanges[] = {
     {"raceTime", &GameSettings::raceTime, 1, 30, "seconds of a race at that level"},
 };
 
+// Numbers that must lie in a range for the game to keep working.
+struct FloatRange {
+  std::string_view field;
+  float GameSettings::*value;
+  float max;  // from 0, which the not-negative check already asks
+  std::string_view why;
+};
+
+const FloatRange kFloatRanges[] = {
+    // Revving pays nothing until these run out: a longer wait would leave a
+    // player revving for no money, with no error anywhere.
+    {"startMoneyEarnTimer", &GameSettings::startMoneyEarnTimer, 10.0f, "seconds of revving before the first pay"},
+    {"moneyEarnTimer", &GameSettings::moneyEarnTimer, 10.0f, "seconds between two pays while revving"},
+};
+
 void CheckRanges(const GameSettings& s, std::string_view source) {
+  for (const FloatRange& range : kFloatRanges)
+    if (!(s.*range.value <= range.max))
+      Fail(source, fmt::format("{} is {}, must be from 0 to {} ({})", range.field, s.*range.value, range.max,
+                               range.why));
   for (const IntListRange& range : kIntListRanges) {
     const std::vector<int>& list = s.*range.list;
     for (std::size_t i = 0; i < list.size(); ++i)
