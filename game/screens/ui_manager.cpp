@@ -80,9 +80,12 @@ void UIManager::TurnOffTutorial() {
 }
 
 void UIManager::OpenScreen(ScreenType type) {
-  if (type != ScreenType::Tuning && pendingTip_ != 0) {
-    Engine::Instance().routines().Stop(pendingTip_);
+  if (type != ScreenType::Tuning) {
+    if (pendingTip_ != 0) Engine::Instance().routines().Stop(pendingTip_);
     pendingTip_ = 0;
+    // A tip still tapping would tap on whatever screen comes next.
+    if (tipShown_ && finger && finger->IsTapping()) finger->DisableFinger();
+    tipShown_ = false;
   }
   for (const Ref<GameObject>& screen : uiScreens) SetActive(screen, false);
   SetActive(uiScreens[Index(type)], true);
@@ -191,6 +194,7 @@ void UIManager::FingerShow() {
   object.SetActive(true);
   object.transform().localPosition = tipFingerPos;
   finger->Click();
+  tipShown_ = true;
   GlobalManager::SetTuningOpenState();
 }
 

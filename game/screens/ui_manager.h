@@ -126,6 +126,7 @@ class UIManager : public BehaviourOf<UIManager> {
   // The tuning tip waiting for its second; cancelled when the screen is
   // left before it shows, so it waits for the next visit.
   RoutineId pendingTip_ = 0;
+  bool tipShown_ = false;  // the finger on the tuning screen, until it is left
 };
 
 }  // namespace redline

@@ -174,6 +174,8 @@ TEST(ScreenFlow, TheTuningTipOfAVisitLeftWithinItsSecondWaitsForTheNextVisit) {
   scene.Frame(2);
   EXPECT_TRUE(Active(scene, "TutorialFinger")) << "a second into the next visit";
   EXPECT_EQ(scene.store().GetInt("TUNING_OPEN", 0), 1);
+  scene.Tap("TuningBackButton");  // while it taps
+  EXPECT_FALSE(Active(scene, "TutorialFinger")) << "it leaves with the screen";
 }
 
 TEST(ScreenFlow, TheSoundButtonMutesAndUnmutesAndTheChoiceSurvivesARestart) {
