@@ -12,6 +12,7 @@
 
 #include "engine/runtime/scene_tweens.h"
 #include "engine/ui/button.h"
+#include "game/screens/ui_manager.h"
 #include "tests/screens/result_stand.h"
 
 namespace redline::testing {
@@ -272,6 +273,9 @@ TEST(RewardRoulette, AnAdvertCollectThatCannotBeShownLeavesTheWinScreenAndThePla
       {"nothing ready", true, [](ResultStand& s) { s.ads().readyUnits.clear(); }},
       {"ready, but the service is not started", true, [](ResultStand& s) { s.ads().initialized = false; }},
       {"no ad manager", false, [](ResultStand&) {}},
+      // Ready, but the advert layer refuses it: a boost's advert is still open.
+      {"another advert open", true,
+       [](ResultStand& s) { s.scene().object("UIManager").GetComponent<UIManager>()->WatchRVBoost(0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -294,7 +298,7 @@ TEST(RewardRoulette, AnAdvertCollectThatCannotBeShownLeavesTheWinScreenAndThePla
     EXPECT_FALSE(Active(stand, "MainScreen"));
     EXPECT_TRUE(stand.Payouts().empty());
     EXPECT_EQ(*completed, 0) << "the race is not collected yet";
-    EXPECT_TRUE(stand.ads().shows.empty());
+    EXPECT_LE(stand.ads().shows.size(), 1u) << "at most the boost's own advert";
 
     stand.Tap("WinClaimButton");
     EXPECT_EQ(stand.Payouts(), Paid{kPrize});
