@@ -105,13 +105,18 @@ TEST_F(GameCheats, SetMoneyQuotesAtMostEightyCharactersOfWhatItRefuses) {
 TEST_F(GameCheats, SetMoneyThroughItsFieldShowsAndSavesTheBalance) {
   OpenPanel();
   CheatMenuInputField& entry = EntryWithText<CheatMenuInputField>(app::cheats::kSetMoneyEntry);
-  for (int balance : {0, 42, INT_MAX}) {
+  struct Case {
+    int balance;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{42, "42"}, Case{INT_MAX, "2.1B"}}) {
+    const int balance = c.balance;
     SCOPED_TRACE(balance);
     entry.inputField->SetText(std::to_string(balance));
     entry.applyButton->Click();
     dyno.Frame();
     EXPECT_EQ(dyno.moneyManager().money, balance);
-    EXPECT_EQ(dyno.text("MoneyText").text, std::to_string(balance));
+    EXPECT_EQ(dyno.text("MoneyText").text, c.shown);
     EXPECT_EQ(SavedMoney(), std::to_string(balance));
   }
 }
