@@ -138,7 +138,7 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
   }
 
   // Waits, races, prizes.
-  std::vector<double> longestWaits, raceGaps, shares, lateRacePrizes, stallStarts;
+  std::vector<double> longestWaits, raceGaps, shares, lateRacePrizes, lateShares, stallStarts;
   std::array<std::vector<double>, GameSettings::kBikeCount> sharesOnBike;
   std::array<std::vector<double>, GameSettings::kBikeCount> gapsOnBike;
   double lateRaces = 0.0, lateHours = 0.0, hours = 0.0;
@@ -154,8 +154,9 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
     const std::optional<double> lastUnlock = LastUnlock(record);
     for (std::size_t i = 0; i < record.events.size(); ++i) {
       const DemoEvent& event = record.events[i];
+      const bool late = lastUnlock && event.seconds > *lastUnlock;
       if (event.kind == Kind::RaceStarted) {
-        if (lastRace) {
+        if (lastRace && !late) {
           raceGaps.push_back(event.seconds - *lastRace);
           if (event.bike >= 0 && event.bike < GameSettings::kBikeCount)
             gapsOnBike[std::size_t(event.bike)].push_back(event.seconds - *lastRace);
@@ -167,6 +168,10 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
           const DemoEvent& purchase = record.events[next];
           if (purchase.kind != Kind::Purchase || purchase.price <= 0) continue;
           const double share = double(event.price) / double(purchase.price);
+          if (late) {
+            lateShares.push_back(share);
+            break;
+          }
           shares.push_back(share);
           report.prizeShareMin = std::min(report.prizeShareMin, share);
           if (event.bike >= 0 && event.bike < GameSettings::kBikeCount)
@@ -203,6 +208,7 @@ GroupReport Analyse(const std::string& variant, const std::string& profile, cons
                            double(shares.size());
   report.racesPerHourAfterLastBike = lateHours > 0.0 ? lateRaces / lateHours : 0.0;
   report.prizeAfterLastBike = PercentilesOf(lateRacePrizes);
+  report.prizeShareAfterLastBike = PercentilesOf(lateShares);
   for (const auto& [placement, count] : shown) report.advertsPerHour[placement] = hours > 0.0 ? count / hours : 0.0;
   for (const auto& [placement, count] : asked) report.advertsAskedPerHour[placement] = hours > 0.0 ? count / hours : 0.0;
   if (report.lowestMoney > report.highestMoney) report.lowestMoney = report.highestMoney = 0;

@@ -44,6 +44,8 @@ struct GroupReport {
   Percentiles firstPurchase, firstGift, firstRace;
   std::vector<Phase> phases;
   Percentiles longestPurchaseWait;       // each player's longest, seconds
+  // The figures of the climb through the bikes count the races up to the
+  // last unlock; the races after it are the late game's (below).
   Percentiles raceGap;                   // between two race starts, all players
   std::array<Percentiles, GameSettings::kBikeCount> raceGapOnBike;
   Percentiles prizeShare;                // prize / the next purchase's price, every won race
@@ -53,6 +55,7 @@ struct GroupReport {
   double winsBelowQuarter = 0.0;         // share of won races whose prize < 1/4 of the next purchase
   double racesPerHourAfterLastBike = 0.0;
   Percentiles prizeAfterLastBike;        // plain prize of wins after the last unlock
+  Percentiles prizeShareAfterLastBike;   // against the next purchase
   std::map<std::string, double> advertsPerHour;  // by placement, shown on screen
   std::map<std::string, double> advertsAskedPerHour;
   // No purchase and no winnable race (one started at CHALLENGING or EASY)

@@ -64,16 +64,16 @@ std::vector<Row> SummaryRows(const std::vector<const GroupReport*>& columns) {
   rows.push_back({"longest wait for a purchase p50/p90", [](const GroupReport& g) {
                     return Clock(g.longestPurchaseWait.p50) + " / " + Clock(g.longestPurchaseWait.p90);
                   }});
-  rows.push_back({"time between races p10/p50/p90", [](const GroupReport& g) { return Bands(g.raceGap); }});
-  rows.push_back({"prize / next purchase p10/p50/p90", [](const GroupReport& g) { return Shares(g.prizeShare); }});
-  rows.push_back({"prize / next purchase lowest", [](const GroupReport& g) { return Fixed(g.prizeShareMin, 3); }});
-  for (int bike = 0; bike < GameSettings::kBikeCount; ++bike)
+  rows.push_back({"time between races p10/p50/p90 (to the last bike)", [](const GroupReport& g) { return Bands(g.raceGap); }});
+  rows.push_back({"prize / next purchase p10/p50/p90 (to the last bike)", [](const GroupReport& g) { return Shares(g.prizeShare); }});
+  rows.push_back({"prize / next purchase lowest (to the last bike)", [](const GroupReport& g) { return Fixed(g.prizeShareMin, 3); }});
+  for (int bike = 0; bike + 1 < GameSettings::kBikeCount; ++bike)
     rows.push_back({fmt::format("prize / next on bike {} lowest, p50", bike + 1), [bike](const GroupReport& g) {
                       const auto& p = g.prizeShareOnBike[std::size_t(bike)];
                       return p.p50 ? Fixed(g.prizeShareMinOnBike[std::size_t(bike)], 3) + ", " + Fixed(*p.p50)
                                    : std::string("-");
                     }});
-  rows.push_back({"wins with prize < 1/4 of next", [](const GroupReport& g) { return Fixed(100.0 * g.winsBelowQuarter, 1) + "%"; }});
+  rows.push_back({"wins with prize < 1/4 of next (to the last bike)", [](const GroupReport& g) { return Fixed(100.0 * g.winsBelowQuarter, 1) + "%"; }});
   std::set<std::string> placements;
   for (const GroupReport* g : columns) {
     for (const auto& [placement, rate] : g->advertsPerHour) placements.insert(placement);
@@ -95,6 +95,8 @@ std::vector<Row> SummaryRows(const std::vector<const GroupReport*>& columns) {
   rows.push_back({"prize after the last bike p50", [](const GroupReport& g) {
                     return g.prizeAfterLastBike.p50 ? fmt::format("{:.0f}", *g.prizeAfterLastBike.p50) : std::string("-");
                   }});
+  rows.push_back({"prize / next after the last bike p10/p50/p90",
+                  [](const GroupReport& g) { return Shares(g.prizeShareAfterLastBike); }});
   rows.push_back({"wallet lowest / highest", [](const GroupReport& g) { return fmt::format("{} / {}", g.lowestMoney, g.highestMoney); }});
   rows.push_back({"failed players", [](const GroupReport& g) { return std::to_string(g.failures.size()); }});
   return rows;
@@ -224,6 +226,7 @@ json ReportJson(const std::vector<GroupReport>& groups) {
                    {"longestStallSeconds", g.longestStall},
                    {"racesPerHourAfterLastBike", g.racesPerHourAfterLastBike},
                    {"prizeAfterLastBike", PercentilesJson(g.prizeAfterLastBike)},
+                   {"prizeShareAfterLastBike", PercentilesJson(g.prizeShareAfterLastBike)},
                    {"walletLowest", g.lowestMoney},
                    {"walletHighest", g.highestMoney},
                    {"moneyBands", bands(g.money)},
