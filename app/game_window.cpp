@@ -44,10 +44,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   // one-shots never pile up on their sources.
   game->mixer_ = std::make_unique<render::Mixer>();
   game->sceneAudio_ = std::make_unique<render::SceneAudio>(*game->mixer_);
+  // The sound device opens beside the first frames (a driver may take a
+  // tenth of a second to answer, or to say there is no device) and plays
+  // from the frame it is ready.
   if (options.sound) {
-    std::string noSound;
-    game->audioOutput_ = render::AudioOutput::Open(*game->mixer_, &noSound);
-    if (!game->audioOutput_) log::Warning("Sound is off: {}", noSound);
+    game->pendingAudio_ = std::async(std::launch::async, [mixer = game->mixer_.get(), why = &game->noSound_] {
+      return render::AudioOutput::Open(*mixer, why);
+    });
   }
   return game;
 }
@@ -66,6 +69,8 @@ void GameWindow::Detach() {
 
 GameWindow::~GameWindow() {
   Detach();
+  if (pendingAudio_.valid()) pendingAudio_.wait();
+  AdoptAudioOutput();
   audioOutput_.reset();  // the device's callback stops before the mixer goes
   overlay_.reset();      // GL objects go while their context still exists
   renderer_.reset();
@@ -125,19 +130,37 @@ void GameWindow::SyncScreen() {
 // The picture is drawn at the size the UI was laid out for (SyncScreen), so
 // drawing and the hit test agree even when the window changed size in a
 // scripted run, which keeps its first size.
+//
+// A scene that asked for its successor this frame is not shown: the loader's
+// one frame would flash an empty picture before the garage, so the first
+// frame the window shows is the finished garage.
 void GameWindow::Draw() {
+  if (engine_->HasScene() && engine_->SceneSwitchPending()) {
+    sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
+    if (!options_.acceptInput) PollEvents();
+    return;
+  }
   if (engine_->HasScene()) {
     renderer_->Draw(engine_->scene(), engine_->input().screenSize, engine_->time().unscaledDeltaTime);
     sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
   }
   DrawOverlay(engine_->input().screenSize, options_.acceptInput);
   window_->Swap();
+  ++framesShown_;
   const auto end = std::chrono::steady_clock::now();
   if (lastFrameEnd_ && onFrameTime)
     onFrameTime(std::chrono::duration<double, std::milli>(end - *lastFrameEnd_).count());
   lastFrameEnd_ = end;
+  if (pendingAudio_.valid() && pendingAudio_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    AdoptAudioOutput();
   // A script drives the frames: keep the window answering the desktop meanwhile.
   if (!options_.acceptInput) PollEvents();
+}
+
+void GameWindow::AdoptAudioOutput() {
+  if (!pendingAudio_.valid()) return;
+  audioOutput_ = pendingAudio_.get();
+  if (!audioOutput_) log::Warning("Sound is off: {}", noSound_);
 }
 
 void GameWindow::SaveScreenshot(const std::filesystem::path& file) {

@@ -5,8 +5,10 @@
 // frame, and screenshots. The engine and the game do not know it exists;
 // it only reads the scene.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +72,8 @@ class GameWindow {
   // may end the game.
   std::function<void()> onFocusLost;
   const render::Window& window() const { return *window_; }
+  // How many frames the window has shown (swapped) so far.
+  std::int64_t framesShown() const { return framesShown_; }
 
  private:
   explicit GameWindow(const GameWindowOptions& options);
@@ -79,6 +83,8 @@ class GameWindow {
   bool FeedOverlay(const SDL_Event& event, Vector2 windowSize);
   // Draws the overlay's ImGui frame over the frame drawn at `size` pixels.
   void DrawOverlay(Vector2 size, bool acceptInput);
+  // Takes the sound device once it has opened (or logs why there is none).
+  void AdoptAudioOutput();
 
   Engine* engine_ = nullptr;
   GameWindowOptions options_;
@@ -88,12 +94,16 @@ class GameWindow {
   std::unique_ptr<render::Mixer> mixer_;
   std::unique_ptr<render::SceneAudio> sceneAudio_;
   std::unique_ptr<render::AudioOutput> audioOutput_;
+  // The device while it opens on its own thread, and why there is none.
+  std::future<std::unique_ptr<render::AudioOutput>> pendingAudio_;
+  std::string noSound_;
   render::SdlInput input_;
   // The debug overlay; none when ImGui could not start on this context.
   std::unique_ptr<render::ImGuiLayer> overlay_;
   render::OverlayInputGate overlayGate_;
   std::optional<render::WindowArea> panelArea_;  // where the last frame drew the panel
   bool closed_ = false;
+  std::int64_t framesShown_ = 0;
   std::optional<std::chrono::steady_clock::time_point> lastFrameEnd_;
 };
 
