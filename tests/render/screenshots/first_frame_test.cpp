@@ -1,6 +1,6 @@
 // The first picture the game's window shows is the finished garage: a new
 // player's first start, its buffer swaps caught by a preloaded library, the
-// first against one a half second later in the places of the labels.
+// first against the eighth in the places of the labels.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -86,10 +86,12 @@ TEST(FirstFrame, TheFirstFrameShownIsTheFinishedGarage) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   TempDir data("redline-first-frame");
-  // 1/60 s frames, unpaced: swap 30 is half a second of game time later.
-  const std::string command = "cd '" + folder.string() + "' && SWAP_CAPTURE_AT=1,8 SWAP_CAPTURE_DIR='" +
+  // 1/60 s frames, unpaced. A sanitized game lets the library load before its runtime.
+  const std::string command = "cd '" + folder.string() +
+                              "' && ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:verify_asan_link_order=0\" "
+                              "SWAP_CAPTURE_AT=1,8 SWAP_CAPTURE_DIR='" +
                               folder.string() + "' LD_PRELOAD='" + SWAP_CAPTURE_PRELOAD + "' '" + REDLINE_BINARY +
-                              "' --frames 40 --data-dir '" + data.path().string() +
+                              "' --frames 12 --data-dir '" + data.path().string() +
                               "' --seed 1 > session.out 2> session.err";
   const int status = std::system(command.c_str());
   std::ifstream errors(folder / "session.err");
