@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <exception>
+
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "render/audio/audio_output.h"
@@ -159,7 +161,11 @@ void GameWindow::Draw() {
 
 void GameWindow::AdoptAudioOutput() {
   if (!pendingAudio_.valid()) return;
-  audioOutput_ = pendingAudio_.get();
+  try {
+    audioOutput_ = pendingAudio_.get();
+  } catch (const std::exception& error) {
+    noSound_ = error.what();
+  }
   if (!audioOutput_) log::Warning("Sound is off: {}", noSound_);
 }
 
