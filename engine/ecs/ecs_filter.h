@@ -155,7 +155,7 @@ class EcsFilterBase {
   std::vector<std::uint32_t> touchedGenerations_;  // by position, for touched entries only
   bool anyTouched_ = false;
   // Counts entry marks and entry moves: an iterator or entry that saw the same count knows
-  // its clean run and cached addresses still hold, without looking at the marks again.
+  // its clean run still holds, without looking at the marks again.
   std::uint64_t changes_ = 0;
   static constexpr std::uint64_t kNeverSeen = std::numeric_limits<std::uint64_t>::max();
   // Entity indices whose membership may have changed while locked.
@@ -209,8 +209,8 @@ class EcsFilterIterator {
   EcsFilterIterator& operator=(const EcsFilterIterator&) = delete;
 
   EcsEntity operator*() const {
-    // Inside the clean run the entry is untouched, so its entity is its slot's.
-    if (position_ < cleanUntil_) [[likely]] {
+    // Inside the clean run, with no change since, the entry is untouched: its entity is its slot's.
+    if (position_ < cleanUntil_ && filter_->changes_ == seenChanges_) [[likely]] {
       const std::uint32_t index = filter_->dense_[position_];
       return {index, filter_->entities_.GenerationAt(index)};
     }
