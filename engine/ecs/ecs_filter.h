@@ -208,14 +208,7 @@ class EcsFilterIterator {
   EcsFilterIterator(const EcsFilterIterator&) = delete;
   EcsFilterIterator& operator=(const EcsFilterIterator&) = delete;
 
-  EcsEntity operator*() const {
-    // Inside the clean run, with no change since, the entry is untouched: its entity is its slot's.
-    if (position_ < cleanUntil_ && filter_->changes_ == seenChanges_) [[likely]] {
-      const std::uint32_t index = filter_->dense_[position_];
-      return {index, filter_->entities_.GenerationAt(index)};
-    }
-    return filter_->EntityAt(position_);
-  }
+  EcsEntity operator*() const { return filter_->EntityAt(position_); }
   EcsFilterIterator& operator++() {
     ++position_;
     // Inside a clean run nothing needs looking at, touched entries elsewhere or not.
@@ -280,8 +273,15 @@ template <class... Inc>
 class EcsFilterEntry {
  public:
   // Entries stay put until the iteration ends, so the entity is read only when asked for.
-  operator EcsEntity() const { return filter_->EntityAt(index_); }
-  EcsEntity entity() const { return filter_->EntityAt(index_); }
+  operator EcsEntity() const { return entity(); }
+  EcsEntity entity() const {
+    // Untouched since the iterator found it: the entity is its slot's.
+    if (filter_->changes_ == checkedAt_) [[likely]] {
+      const std::uint32_t index = filter_->dense_[index_];
+      return {index, filter_->entities_.GenerationAt(index)};
+    }
+    return filter_->EntityAt(index_);
+  }
   std::size_t index() const { return index_; }
   template <class T>
   T& Get() const {
