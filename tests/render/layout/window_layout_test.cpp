@@ -41,8 +41,8 @@ struct WindowSize {
 
 // Phones, a tablet, desktop windows wider than the portrait layout, and a
 // window a little taller than it.
-constexpr WindowSize kSizes[] = {{540, 960},   {600, 1300},  {768, 1024}, {1080, 1920},
-                                 {1280, 720},  {1920, 1080}, {880, 495},  {540, 1020}};
+constexpr WindowSize kSizes[] = {{540, 960},  {600, 1300},  {768, 1024}, {1080, 1920},
+                                 {1280, 720}, {1920, 1080}, {880, 495},  {540, 1020}};
 
 std::string SizeName(WindowSize size) {
   return std::to_string(size.width) + "x" + std::to_string(size.height);
@@ -69,7 +69,8 @@ class WindowLayoutTest : public ::testing::Test {
     if (!window_) GTEST_SKIP() << "no game window: " << why;
 
     // A player past the tutorial who has raced once: every button is open.
-    while (GlobalManager::GetTutorialState() < TutorialManager::kStageCount - 1) GlobalManager::SetTutorialStateDone();
+    while (GlobalManager::GetTutorialState() < TutorialManager::kStageCount - 1)
+      GlobalManager::SetTutorialStateDone();
     GlobalManager::SetRaceDone();
     GlobalManager::SetMoney(100000);
 
@@ -87,7 +88,8 @@ class WindowLayoutTest : public ::testing::Test {
     EventSystem::Install(engine_);
     engine_.sceneLoaded.push_back([this](Scene& scene) { BuildAdOverlay(scene, services_.AdNetwork(), {}); });
     window_->Attach(engine_);
-    engine_.LoadScene(kLoaderSceneName, [](Scene& scene) { BuildLoaderScene(scene, LoadGameSettingsAsset()); });
+    engine_.LoadScene(kLoaderSceneName,
+                      [](Scene& scene) { BuildLoaderScene(scene, LoadGameSettingsAsset()); });
   }
 
   void TearDown() override {
@@ -117,7 +119,8 @@ class WindowLayoutTest : public ::testing::Test {
   void Resize(WindowSize size) {
     SDL_Window* handle = window_->window().handle();
     SDL_SetWindowSize(handle, size.width, size.height);
-    for (int tries = 0; tries < 100 && window_->window().windowSize() != Vector2(float(size.width), float(size.height));
+    for (int tries = 0;
+         tries < 100 && window_->window().windowSize() != Vector2(float(size.width), float(size.height));
          ++tries) {
       window_->PollEvents();
       SDL_Delay(5);
@@ -197,7 +200,8 @@ class WindowLayoutTest : public ::testing::Test {
         auto* owner = dynamic_cast<Button*>(SelectableFor(graphic));
         if (owner != nullptr) {
           if (hit == nullptr || SelectableFor(hit) != owner)
-            faults.push_back(name + " is covered by " + (hit ? hit->gameObject().name() : std::string("nothing")));
+            faults.push_back(name + " is covered by " +
+                             (hit ? hit->gameObject().name() : std::string("nothing")));
         } else if (hit != nullptr && !inProbedScreen(hit->gameObject())) {
           faults.push_back(name + " is covered by " + hit->gameObject().name());
         }
@@ -206,7 +210,8 @@ class WindowLayoutTest : public ::testing::Test {
         if (button->isActiveAndEnabled() && button->IsInteractable()) buttons.push_back(button);
     }
     for (Button* button : buttons)
-      if (!PressReaches(*button)) faults.push_back(button->gameObject().name() + " is not pressed by a click on it");
+      if (!PressReaches(*button))
+        faults.push_back(button->gameObject().name() + " is not pressed by a click on it");
     return faults;
   }
 
