@@ -115,6 +115,12 @@ class WindowLayoutTest : public ::testing::Test {
     }
   }
   void Seconds(float seconds) { Frames(int(std::lround(seconds * 60.0f))); }
+  // The same frames without drawing them: the race between two checks.
+  void UndrawnSeconds(float seconds) {
+    window_->Detach();
+    Seconds(seconds);
+    window_->Attach(engine_);
+  }
 
   void Resize(WindowSize size) {
     SDL_Window* handle = window_->window().handle();
@@ -254,7 +260,7 @@ TEST_F(WindowLayoutTest, GarageTuningAndResultScreensFitAndTakePressesAtEverySiz
   Click("UpgradeStaminaButton");
   Click("UpgradePowerButton");
   Click("RaceButton");
-  Seconds(14.5f);
+  UndrawnSeconds(14.5f);
   ASSERT_TRUE(Active("WinScreen"));
   {
     SCOPED_TRACE("win");
@@ -266,7 +272,7 @@ TEST_F(WindowLayoutTest, GarageTuningAndResultScreensFitAndTakePressesAtEverySiz
   // The next race asks for more than the bike has.
   ASSERT_TRUE(Active("RaceButton"));
   Click("RaceButton");
-  Seconds(14.5f);
+  UndrawnSeconds(14.5f);
   ASSERT_TRUE(Active("LoseScreen"));
   SCOPED_TRACE("lose");
   ExpectLaidOutAtEverySize({"LoseScreen", "WalletPanel"});
