@@ -67,6 +67,9 @@ class WindowLayoutTest : public ::testing::Test {
     std::string why;
     window_ = GameWindow::Open({.vsync = false, .acceptInput = true, .sound = false, .overlay = false}, &why);
     if (!window_) GTEST_SKIP() << "no game window: " << why;
+    // The desktop's own pointer stays out of it: a window grown under the
+    // pointer would report motion that carries a press elsewhere.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
 
     // A player past the tutorial who has raced once: every button is open.
     while (GlobalManager::GetTutorialState() < TutorialManager::kStageCount - 1)
@@ -93,6 +96,7 @@ class WindowLayoutTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     window_.reset();
     toolkit::ToolkitClock::SetSource({});
     redline::testing::ResetToolkit();
@@ -125,9 +129,9 @@ class WindowLayoutTest : public ::testing::Test {
   void Resize(WindowSize size) {
     SDL_Window* handle = window_->window().handle();
     SDL_SetWindowSize(handle, size.width, size.height);
-    for (int tries = 0;
-         tries < 100 && window_->window().windowSize() != Vector2(float(size.width), float(size.height));
-         ++tries) {
+    // A loaded machine may take a while to answer: 10 s at most.
+    const Vector2 wanted{float(size.width), float(size.height)};
+    for (int tries = 0; tries < 2000 && window_->window().windowSize() != wanted; ++tries) {
       window_->PollEvents();
       SDL_Delay(5);
     }
