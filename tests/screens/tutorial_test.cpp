@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/ui/canvas_group.h"
@@ -255,9 +256,23 @@ TEST(Tutorial, ClosedCardsLookClosedAndInviteNoPurchase) {
     EXPECT_EQ(LookOf(scene, "Stamina"), kClosed);
     EXPECT_EQ(LookOf(scene, "Power"), kOpen);
   }
-  DynoScene returning(ReturningPlayer(0));
-  returning.Frame(2);
-  for (const char* kind : {"Stamina", "Power", "Income"}) EXPECT_EQ(LookOf(returning, kind), kOpen) << kind;
+  {
+    DynoScene returning(ReturningPlayer(0));
+    returning.Frame(2);
+    for (const char* kind : {"Stamina", "Power", "Income"}) EXPECT_EQ(LookOf(returning, kind), kOpen) << kind;
+  }
+  // A level that cannot rise: not pressable, faded, and its "MAX" stays
+  // where the price was, with no lock (it is sold out, not closed).
+  DynoSceneOptions maxed = ReturningPlayer(0);
+  maxed.saved = [] { GlobalManager::SaveBike({std::numeric_limits<int>::max(), 0, 0, 0, 0, 0}, {}); };
+  DynoScene sold(maxed);
+  sold.Frame(2);
+  ASSERT_EQ(sold.text("StaminaCostText").text, "MAX");
+  EXPECT_TRUE(GroupAlpha(sold.object("UpgradeStaminaButton")) < 1.0f);
+  EXPECT_TRUE(Active(sold, "StaminaCostText"));
+  EXPECT_FALSE(Active(sold, "StaminaAdImage"));
+  EXPECT_FALSE(Active(sold, "StaminaLock"));
+  EXPECT_EQ(LookOf(sold, "Power"), kOpen);
 }
 
 TEST(Tutorial, TheFingerTapsOnceAndHides) {
