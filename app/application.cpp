@@ -216,7 +216,7 @@ void OpenWindow(Session& session, const Options& options, std::ostream& errors) 
     const bool measured = scripted || options.frames;
     session.window =
         GameWindow::Open(
-        {.vsync = !measured, .acceptInput = !scripted, .sound = !measured, .overlay = options.cheats}, &why);
+        {.vsync = !measured, .acceptInput = !scripted, .sound = !measured || options.sound, .overlay = options.cheats}, &why);
     if (!session.window) errors << "redline: no game window (" << why << "); running headless instead\n";
   }
   PrintNotices(options, session.window != nullptr, errors);

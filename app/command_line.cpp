@@ -81,6 +81,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
                      "With a window: write each frame's milliseconds (game frame, drawing, swap) to FILE")
           ->type_name("FILE");
   app.add_flag("--cheats", options.cheats, "Put the cheat panel (a debug overlay for testers) into the game scene");
+  app.add_flag("--sound", options.sound, "With a window: play sound in a scripted or --frames run too");
   // A script sets its own length through its commands.
   framesOption->excludes(scriptOption);
 
