@@ -14,6 +14,23 @@ void SoundCues::Play(std::string_view cue, float volume, float pan) {
   log_.emplace_back(cue);
 }
 
+void SoundCues::PlayTap() {
+  if (tapFrames_ >= 0) Play("tap");  // the one before was not refused: it sounds now
+  tapFrames_ = 0;
+}
+
+void SoundCues::Refuse() {
+  tapFrames_ = -1;
+  Play("refused");
+}
+
+void SoundCues::EndFrame() {
+  if (tapFrames_ < 0) return;
+  if (++tapFrames_ < 2) return;
+  tapFrames_ = -1;
+  Play("tap");
+}
+
 std::vector<SoundCue> SoundCues::TakePending() {
   std::vector<SoundCue> taken;
   taken.swap(pending_);
@@ -30,6 +47,7 @@ void SoundCues::Reset() {
   pending_.clear();
   log_.clear();
   ambience_.clear();
+  tapFrames_ = -1;
 }
 
 }  // namespace redline

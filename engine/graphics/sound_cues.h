@@ -29,6 +29,15 @@ class SoundCues {
   static SoundCues& Global();
 
   void Play(std::string_view cue, float volume = 1.0f, float pan = 0.0f);
+  // A button's tap: it sounds once the press has had a frame to be refused
+  // (the game handles a button's request in the next frame), so a refused
+  // press sounds only its refusal.
+  void PlayTap();
+  // The press just made did nothing (a closed part, a short wallet): its
+  // tap, if still waiting, gives way to "refused".
+  void Refuse();
+  // The end of a frame: a tap that waited through a whole frame sounds.
+  void EndFrame();
   // The cues played since the last take, oldest first.
   std::vector<SoundCue> TakePending();
 
@@ -46,11 +55,15 @@ class SoundCues {
   std::vector<SoundCue> pending_;
   std::deque<std::string> log_;
   std::string ambience_;
+  int tapFrames_ = -1;  // frames a tap has waited; -1: none waiting
 };
 
 // The one-line form game code uses.
 inline void PlaySound(std::string_view cue, float volume = 1.0f) {
   SoundCues::Global().Play(cue, volume);
+}
+inline void RefusePress() {
+  SoundCues::Global().Refuse();
 }
 inline void SetAmbience(std::string_view name) {
   SoundCues::Global().SetAmbience(name);

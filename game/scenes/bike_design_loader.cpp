@@ -13,6 +13,7 @@
 
 #include "engine/core/resources.h"
 #include "game/scenes/bike_catalogue.h"
+#include "game/scenes/engine_voice_reader.h"
 #include "game/world/game_settings.h"
 #include "game/world/global_manager.h"
 
@@ -41,6 +42,7 @@ constexpr std::string_view kFields[] = {
     "frontTyreWidth", "forkRakeDegrees", "seatHeight",  "seatLength",    "seatZ",
     "tankSize",       "tankZ",           "barWidth",    "barHeight",     "fittedColor",
     "fittedFinish",   "offeredParts",    "fireOffsets", "garageOffsetZ", "raceOffsetZ",
+    "voice",
 };
 
 std::string KindOf(const Json& value) {
@@ -143,6 +145,9 @@ class BikeReader {
                          d.garageOffsetZ, d.wheelbase, onRollers));
     });
     Field([&] { d.raceOffsetZ = Number("raceOffsetZ"); });
+    Field([&] {
+      if (std::string faults = ReadEngineVoice(At("voice"), d.voice); !faults.empty()) throw FieldProblem{faults};
+    });
     return d;
   }
 

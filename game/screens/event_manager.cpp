@@ -1,6 +1,7 @@
 #include "game/screens/event_manager.h"
 
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "game/world/money_math.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 
@@ -68,10 +70,12 @@ void EventManager::ChangeBike(bool isPlus) {
 }
 
 void EventManager::TakeStartMoney() {
+  PlaySound("gift");
   Raise(Ecs::AddMoneyEvent{.count = GlobalManager::gameSettings.startBonusMoney});
 }
 
 void EventManager::Boost(BoostType type) {
+  PlaySound("boost_start");
   switch (type) {
     case BoostType::MoreIncome:
       Raise(Ecs::BoostIncomeState{.timer = boosts::kBoostSeconds});
@@ -153,6 +157,7 @@ Routine EventManager::MovingArrow() {
 void EventManager::ShowMultiplier() {
   if (!movingArrow) return;
   const int multiplier = MultiplierAt(QuaternionToEuler(movingArrow->rotation()).z);
+  if (std::exchange(tickedMultiplier_, multiplier) != multiplier) PlaySound("roulette_tick");
   count = SaturatingMultiply(multiplier, moneyForWin);
   if (countText) countText->text = std::to_string(count);
   if (multiplierText) multiplierText->text = fmt::format("CLAIM x{0}", multiplier);
