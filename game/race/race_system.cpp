@@ -240,7 +240,6 @@ void RaceSystem::Begin(EcsEntity entity, Ecs::RaceEvent& race) {
 void RaceSystem::StartCountdown(Text& label) {
   counter = label.ref();
   count = race::kCountdownFirstCount;
-  PlaySound("countdown_beep");
   tween::TweenManager& tweens = Tweens();
   // Dies with the label, so no callback outlives the scene (and this system).
   tween::Sequence countdown = tweens.Sequence();
@@ -368,8 +367,8 @@ void RaceSystem::End(EcsEntity entity, Ecs::RaceEvent& race) {
   Required(cameras.garageCamera, "CameraComponent.garageCamera").gameObject().SetActive(true);
   Required(cameras.staticCamera, "CameraComponent.staticCamera").gameObject().SetActive(false);
 
-  GlobalManager::WinLose(ended.isWin);
   PlaySound(ended.isWin ? "win" : "lose");
+  GlobalManager::WinLose(ended.isWin);
   SetAmbience("ambience_garage");
   toolkit::AnalytycsManager* analytics = toolkit::CorvoToolKit::Instance().analyticsManager();
   if (!ended.isWin) {

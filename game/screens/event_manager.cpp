@@ -126,6 +126,7 @@ void EventManager::StartRoulette(bool isWin) {
   moneyForWin = GlobalManager::GetWinMoney();
   if (!isWin || !movingArrow) return;
   StopRoulette();  // one still turning from an earlier race
+  tickedMultiplier_ = 0;  // the band it starts on is not a crossing
 
   Transform& arrow = *movingArrow;
   arrow.SetLocalEulerAngles({0.0f, 0.0f, roulette::kArrowStartDegrees});
@@ -157,7 +158,8 @@ Routine EventManager::MovingArrow() {
 void EventManager::ShowMultiplier() {
   if (!movingArrow) return;
   const int multiplier = MultiplierAt(QuaternionToEuler(movingArrow->rotation()).z);
-  if (std::exchange(tickedMultiplier_, multiplier) != multiplier) PlaySound("roulette_tick");
+  const int before = std::exchange(tickedMultiplier_, multiplier);
+  if (before != 0 && before != multiplier) PlaySound("roulette_tick");
   count = SaturatingMultiply(multiplier, moneyForWin);
   if (countText) countText->text = std::to_string(count);
   if (multiplierText) multiplierText->text = fmt::format("CLAIM x{0}", multiplier);
