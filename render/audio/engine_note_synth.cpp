@@ -97,7 +97,6 @@ void EngineNoteSynth::SetParams(const EngineNoteParams& params) {
              clean.rpm < params_.rpm - kShiftDropRpm) {
     shiftCut_ = int(kShiftCutSeconds * config_.sampleRate);
   }
-  if (clean.isShifting) shiftCut_ = std::max(shiftCut_, kShapeBlock);
   const bool newVoice = !(clean.voice == voice_);
   params_ = clean;
   if (newVoice) ConfigureVoice();
@@ -159,7 +158,7 @@ void EngineNoteSynth::UpdateShape() {
 
 void EngineNoteSynth::Fire(float normalizedRpm) {
   tickLevel_ = 1.0f;
-  const bool cut = limiterCutting_ || shiftCut_ > 0;
+  const bool cut = limiterCutting_ || shiftCut_ > 0 || params_.isShifting;
   if (cut) {
     // Only the pumping of the piston; unburnt mixture may bang in the pipe.
     impulse_ += 0.05f;

@@ -167,6 +167,60 @@ TEST(EngineNote, ClosedThrottleFromHighRevsPops) {
   EXPECT_EQ(popsFallingFrom(3000.0f), 0);
 }
 
+TEST(EngineNote, FullThrottleJumpIsClickFreeAndArrivesQuickly) {
+  // The steepest the note gets on its own: a steady redline.
+  EngineNoteSynth steady;
+  steady.SetParams(Running(11000.0f));
+  const float steadyStep = MaxStep(RenderSeconds(steady, 1.0f));
+
+  EngineNoteSynth synth;
+  synth.SetParams(Running(800.0f));
+  std::vector<float> samples = RenderSeconds(synth, 0.5f);
+  synth.SetParams(Running(11000.0f));
+  const std::vector<float> rising = RenderSeconds(synth, 0.3f);
+  samples.insert(samples.end(), rising.begin(), rising.end());
+
+  EXPECT_LE(MaxStep(samples), steadyStep * 1.1f);
+  EXPECT_LT(MaxStep(samples), 0.5f);
+  EXPECT_NEAR(synth.firingFrequency(), EngineNoteSynth::FiringFrequency(11000.0f, 4),
+              0.03f * EngineNoteSynth::FiringFrequency(11000.0f, 4));
+
+  // And back down at the upshift: no click either.
+  synth.SetParams(Running(800.0f));
+  const std::vector<float> falling = RenderSeconds(synth, 0.3f);
+  EXPECT_LE(MaxStep(falling), steadyStep * 1.1f);
+}
+
+TEST(EngineNote, ShiftDipsTheLevel) {
+  EngineNoteSynth synth;
+  synth.SetParams(Running(6000.0f));
+  const float open = Rms(RenderSeconds(synth, 0.3f));
+  EngineNoteParams shifting = Running(6000.0f);
+  shifting.isShifting = true;
+  synth.SetParams(shifting);
+  RenderSeconds(synth, 0.1f);
+  EXPECT_LT(Rms(RenderSeconds(synth, 0.1f)), 0.5f * open);
+}
+
+// Loudness in 5 ms windows: how far it swings from loudest to quietest.
+float LoudnessSwing(float rpm) {
+  EngineNoteSynth synth;
+  synth.SetParams(Running(rpm));
+  RenderSeconds(synth, 0.3f);
+  const std::vector<float> samples = RenderSeconds(synth, 0.5f);
+  float low = 1e9f, high = 0.0f;
+  for (std::size_t at = 0; at + 240 <= samples.size(); at += 240) {
+    const float rms = Rms(std::span(samples).subspan(at, 240));
+    low = std::min(low, rms);
+    high = std::max(high, rms);
+  }
+  return high / low;
+}
+
+TEST(EngineNote, LimiterBouncesTheNoteAtTheLimit) {
+  EXPECT_GT(LoudnessSwing(11000.0f), 1.5f * LoudnessSwing(9500.0f));
+}
+
 TEST(EngineNote, IdleFlickerBecomesASteadyIdle) {
   EngineNoteSynth synth;
   std::vector<float> block(kFrameSamples);
@@ -183,7 +237,7 @@ TEST(EngineNote, IdleFlickerBecomesASteadyIdle) {
     sum += synth.smoothedRpm();
     ++measured;
   }
-  EXPECT_LT(high - low, 0.2f * 69.0f) << "the input flickers over 69 rpm";
+  EXPECT_LT(high - low, 0.15f * 69.0f) << "the input flickers over 69 rpm";
   EXPECT_NEAR(sum / measured, 834.5, 3.0);
   EXPECT_LT(synth.load(), 0.3f) << "a flickering idle is not the throttle opening";
 }
