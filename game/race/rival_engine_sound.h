@@ -11,8 +11,9 @@ class Transform;
 
 inline constexpr float kRivalEngineVolume = 0.45f;
 inline constexpr float kRivalEngineRpmShare = 0.93f;
-// The enemy rides at the player's left (lower x, the race camera looking down +z).
-inline constexpr float kRivalEnginePan = -0.55f;
+// The race camera looks at the player from behind his right (+x, +z); the
+// enemy, further along -x, shows to the right of him on the screen.
+inline constexpr float kRivalEnginePan = 0.4f;
 
 void AddRivalEngineSound(Transform& enemyBike, const EngineVoice& voice);
 

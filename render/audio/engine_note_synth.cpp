@@ -143,6 +143,7 @@ void EngineNoteSynth::UpdateShape() {
     limiterPhase_ = kLimiterDuty;  // the first cut comes a moment after reaching the top
     limiterCutting_ = false;
   }
+  limiterDip_ = limiterDepth_ * (0.5f - 0.5f * std::cos(kTwoPi * limiterPhase_)) * kLimiterBounceRpm;
 
   // Sharper pulses and a brighter ring under load and with the revs.
   const float work = load_ * (0.3f + 0.7f * normalized_);
@@ -197,8 +198,7 @@ void EngineNoteSynth::Render(float* out, int count) {
     if (shiftCut_ > 0) --shiftCut_;
 
     // The crank turns; each cylinder fires as it passes its angle.
-    const float bounce = 0.5f - 0.5f * std::cos(kTwoPi * limiterPhase_);
-    const float rpm = smoothedRpm_ - limiterDepth_ * bounce * kLimiterBounceRpm;
+    const float rpm = smoothedRpm_ - limiterDip_;
     crankDegrees_ += rpm * 6.0f / rate;
     for (;;) {
       const float due = nextCylinder_ == 0 ? 720.0f : voice_.firingAngles[std::size_t(nextCylinder_)];

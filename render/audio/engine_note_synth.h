@@ -97,6 +97,7 @@ class EngineNoteSynth {
   bool limiterCutting_ = false;
   bool wasLimiterCutting_ = false;
   float limiterDepth_ = 0.0f;
+  float limiterDip_ = 0.0f;  // rpm the limiter's bounce takes off, this block
   int sampleInBlock_ = 0;
 
   // The signal path.

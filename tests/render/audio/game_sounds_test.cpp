@@ -8,7 +8,10 @@
 
 #include "engine/graphics/sound_cues.h"
 #include "engine/ui/button.h"
+#include "game/race/rival_engine_sound.h"
 #include "game/screens/ui_manager.h"
+#include "game/world/bike.h"
+#include "game/world/global_manager.h"
 #include "render/audio/clip_synth.h"
 #include "render/audio/mixer.h"
 #include "render/audio/scene_audio.h"
@@ -20,7 +23,7 @@ namespace {
 using Heard = std::vector<std::string>;
 
 // The shipped game with the sound's scene side run after every frame, as
-// the window runs it: the mixer's cue log is what started.
+// the window runs it, and the mixer rendering: its cue log is what started.
 class Listening {
   struct FreshCues {  // before the scene is built: it sets the garage's ambience
     FreshCues() { SoundCues::Global().Reset(); }
@@ -29,10 +32,15 @@ class Listening {
  public:
   explicit Listening(const SavedProgress& saved) : race_(saved), audio_(mixer_) {
     Engine& engine = race_.dyno().engine();
-    engine.render = [this, &engine] { audio_.Update(engine.scene(), false); };
+    // A frame's worth of sound pulled after each frame, as the device would.
+    engine.render = [this, &engine] {
+      audio_.Update(engine.scene(), false);
+      mixer_.Render(samples_.data(), int(samples_.size() / 2));
+    };
     race_.dyno().Frame(2);  // the garage settles
   }
   RaceGame& race() { return race_; }
+  const render::Mixer& mixer() const { return mixer_; }
   DynoScene& dyno() { return race_.dyno(); }
   // What started since the last call.
   Heard Take() {
@@ -52,6 +60,7 @@ class Listening {
   render::Mixer mixer_;
   render::SceneAudio audio_;
   std::size_t taken_ = 0;
+  std::vector<float> samples_ = std::vector<float>(2 * 800);
 };
 
 SavedProgress Winning() {
@@ -167,6 +176,36 @@ TEST(GameSoundsAmbience, TheGarageAndEachRaceSettingHaveTheirOwn) {
   EXPECT_EQ(SoundCues::Global().ambience(), "ambience_race_0") << "level 0 races on the first setting";
   game.race().Race();
   EXPECT_EQ(SoundCues::Global().ambience(), "ambience_garage");
+}
+
+// In the race the rival's engine sounds beside the player's, with its own
+// voice, and goes with the race.
+TEST(GameSoundsRace, TheRivalsEngineIsHeardBesideThePlayersAndGoesWithTheRace) {
+  Listening game(Winning());
+  game.race().RequestRace();
+  game.dyno().Frame(10);
+  const render::EngineNoteParams& rival = game.mixer().engineNote(1).params();
+  ASSERT_TRUE(rival.running);
+  const Ecs::GameComponent& shipped = game.race().game();
+  const int enemy = GlobalManager::GetCurrentEnemy();
+  EXPECT_EQ(rival.voice, shipped.bikes[std::size_t(enemy)]->engineVoice);
+  EXPECT_LT(rival.volume, game.mixer().engineNote(0).params().volume);
+  EXPECT_NE(rival.pan, 0.0f);
+  EXPECT_NEAR(rival.rpm, game.mixer().engineNote(0).params().rpm * kRivalEngineRpmShare, 1.0f);
+  game.race().Race();
+  game.dyno().Frame(1);
+  EXPECT_FALSE(game.mixer().engineNote(1).params().running);
+  EXPECT_TRUE(game.mixer().engineNote(0).params().running);
+}
+
+// The bike on the dyno gives the engine its voice.
+TEST(GameSoundsRace, ThePlayersEngineHasTheVoiceOfTheBikeOnTheDyno) {
+  SavedProgress saved;
+  saved.level = 3;
+  saved.bike = 3;
+  Listening game(saved);
+  EXPECT_EQ(game.mixer().engineNote(0).params().voice.cylinders, 1) << "the supermoto's single";
+  EXPECT_EQ(game.mixer().engineNote(0).params().voice, game.race().game().bikes[3]->engineVoice);
 }
 
 // Every cue the game can ask for has a sound made for it, not the stand-in blip.
