@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/graphics/sound_cues.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
+#include "game/world/event_components.h"
 #include "game/race/rival_engine_sound.h"
 #include "game/screens/ui_manager.h"
 #include "game/world/bike.h"
@@ -206,6 +208,41 @@ TEST(GameSoundsRace, ThePlayersEngineHasTheVoiceOfTheBikeOnTheDyno) {
   Listening game(saved);
   EXPECT_EQ(game.mixer().engineNote(0).params().voice.cylinders, 1) << "the supermoto's single";
   EXPECT_EQ(game.mixer().engineNote(0).params().voice, game.race().game().bikes[3]->engineVoice);
+}
+
+// On the shipped dyno: held at the top the limiter cuts the ignition in
+// bursts; let go from there, the closed throttle pops on the way down.
+TEST(GameSoundsDyno, TheLimiterStuttersAtTheTopAndLettingGoPops) {
+  SoundCues::Global().Reset();
+  DynoSceneOptions options = ReturningPlayer();
+  // Stamina and power far enough up for the needle to reach the top.
+  options.saved = [] {
+    PreferenceStore::Instance().SetString(
+        "Bike_0", R"({"upgrades":[30,30,0,0,0,0],"tunings":[false,false,false,false,false,false,false,false,false,false]})");
+  };
+  DynoScene dyno(options);
+  render::Mixer mixer;
+  render::SceneAudio audio(mixer);
+  std::vector<float> samples(2 * 800);
+  dyno.engine().render = [&] {
+    audio.Update(dyno.engine().scene(), false);
+    mixer.Render(samples.data(), 800);
+  };
+  dyno.Frame(2);
+  dyno.AddRequest(Ecs::BoostUnlimitedStaminaState{.timer = 1e9f});
+  dyno.Press();
+  dyno.Frame(8 * 60);
+  ASSERT_EQ(dyno.player().rpm, 11000) << "at the top";
+  const render::EngineNoteSynth& note = mixer.engineNote(0);
+  const std::int64_t cutAtTop = note.cutFirings();
+  dyno.Frame(60);
+  EXPECT_GT(note.cutFirings() - cutAtTop, 10) << "the limiter's bursts";
+  EXPECT_GT(note.load(), 0.8f);
+  const std::int64_t popsBefore = note.pops();
+  dyno.Release();
+  dyno.Frame(3 * 60);
+  EXPECT_GT(note.pops() - popsBefore, 2) << "overrun pops";
+  EXPECT_LT(note.load(), 0.3f);
 }
 
 // Every cue the game can ask for has a sound made for it, not the stand-in blip.
