@@ -87,7 +87,7 @@ void EventManager::Boost(BoostType type) {
 }
 
 void EventManager::TakeMoney(bool isRv) {
-  if (!ableTakeMoney) return;
+  if (!ableTakeMoney) return RefusePress();  // the collect is locked for a moment after the last
   GlobalManager::CompleteRace();
   ableTakeMoney = false;
   Invoke(*this, [this] { AbleTakeMoney(); }, roulette::kCollectLockSeconds);

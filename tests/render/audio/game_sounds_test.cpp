@@ -157,6 +157,8 @@ TEST(GameSoundsAfterARace, TheRouletteTicksAsTheArrowCrossesABandAndCollectedCoi
 
   game.Click("WinClaimButton");
   EXPECT_EQ(game.Take(), Heard{"tap"});
+  game.Click("WinClaimButton");
+  EXPECT_EQ(game.Take(), Heard{"refused"}) << "the collect is locked a moment after paying";
   game.dyno().Frame(60);  // the coins grow and fly to the wallet
   EXPECT_EQ(game.Take(), Heard{"coins_landing"}) << "one run of ticks, not one sound per coin";
 }
