@@ -22,6 +22,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   std::unique_ptr<GameWindow> game(new GameWindow(options));
   render::WindowOptions windowOptions;
   windowOptions.vsync = options.vsync;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
   // Shown once the game is attached: a start refused after the window
   // opened (a data directory another game holds) never flashes it up.
   windowOptions.showAtOnce = false;
@@ -103,9 +105,9 @@ bool GameWindow::FeedOverlay(const SDL_Event& event, Vector2 windowSize) {
 }
 
 // After the frame, before the swap or the pixel read, so pictures show it.
-void GameWindow::DrawOverlay(Vector2 size, bool acceptInput) {
+void GameWindow::DrawOverlay(Vector2 size, bool acceptInput, float frameSeconds) {
   if (!overlay_) return;
-  overlay_->BeginFrame(size, acceptInput);
+  overlay_->BeginFrame(size, acceptInput, frameSeconds);
   // A panel callback may throw (the engine reports it and goes on): the
   // frame still ends, so the next one can begin.
   struct EndsFrame {
@@ -120,6 +122,7 @@ void GameWindow::SyncScreen() {
   Input& input = engine_->input();
   input.screenSize = window_->drawableSize();
   input.dpi = window_->dpi();
+  input.handheld = render::Window::Handheld();
 }
 
 // The picture is drawn at the size the UI was laid out for (SyncScreen), so
@@ -130,7 +133,7 @@ void GameWindow::Draw() {
     renderer_->Draw(engine_->scene(), engine_->input().screenSize, engine_->time().unscaledDeltaTime);
     sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
   }
-  DrawOverlay(engine_->input().screenSize, options_.acceptInput);
+  DrawOverlay(engine_->input().screenSize, options_.acceptInput, engine_->time().unscaledDeltaTime);
   window_->Swap();
   const auto end = std::chrono::steady_clock::now();
   if (lastFrameEnd_ && onFrameTime)
@@ -144,7 +147,7 @@ void GameWindow::SaveScreenshot(const std::filesystem::path& file) {
   const Vector2 size = engine_ ? engine_->input().screenSize : window_->drawableSize();
   if (engine_ && engine_->HasScene()) renderer_->Draw(engine_->scene(), size, 0.0f);
   // A picture of the moment: the overlay is drawn but takes no input in it.
-  DrawOverlay(size, false);
+  DrawOverlay(size, false, 0.0f);
   render::WritePng(file, int(size.x), int(size.y),
                    render::FrameRenderer::ReadPixels(int(size.x), int(size.y)));
 }

@@ -40,6 +40,9 @@ struct GameWindowOptions {
   // Draw the debug overlay (the cheat panel's window) and let it take input;
   // without it the window has no ImGui at all.
   bool overlay = false;
+  // In window units.
+  int width = 540;
+  int height = 960;
 };
 
 class GameWindow {
@@ -77,8 +80,9 @@ class GameWindow {
   void HandleWindowEvent(const SDL_Event& event);
   // Gives `event` to ImGui; true when it goes on to the game as well.
   bool FeedOverlay(const SDL_Event& event, Vector2 windowSize);
-  // Draws the overlay's ImGui frame over the frame drawn at `size` pixels.
-  void DrawOverlay(Vector2 size, bool acceptInput);
+  // Draws the overlay's ImGui frame over the frame drawn at `size` pixels;
+  // its clock moves on by `frameSeconds` of the game's time (0: a picture).
+  void DrawOverlay(Vector2 size, bool acceptInput, float frameSeconds);
 
   Engine* engine_ = nullptr;
   GameWindowOptions options_;

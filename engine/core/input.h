@@ -16,6 +16,8 @@ class Input {
   void QueuePointerMove(Vector2 screenPosition);
 
   void BeginFrame();
+  // Whether queued events wait for a later frame (one press and one release land a frame).
+  bool HasQueuedEvents() const { return !queue_.empty(); }
 
   bool GetMouseButtonDown() const { return down_; }    // went down this frame
   bool GetMouseButtonUp() const { return up_; }        // went up this frame
@@ -32,6 +34,9 @@ class Input {
 
   Vector2 screenSize{540.0f, 960.0f};
   float dpi = 160.0f;
+  // The screen is a handheld device's own (a phone's or a tablet's), not a
+  // window the player sizes on a desktop.
+  bool handheld = false;
 
  private:
   struct Queued {

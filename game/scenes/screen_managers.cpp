@@ -27,6 +27,7 @@ void ConfigureEvents(EventManager& events, const GarageUi& ui) {
   events.movingArrow = ui.win.rouletteArrow.ref();
   events.countText = ui.win.countText.ref();
   events.multiplierText = ui.win.multiplierText.ref();
+  events.rouletteAdButton = ui.win.claimAdButton.ref();
   events.arrowRotations.assign(kRouletteDividers.begin(), kRouletteDividers.end());
 }
 
@@ -68,7 +69,7 @@ void ConfigureTutorial(TutorialManager& tutorial, const GarageUi& ui, MoneyManag
       &ui.upgrades.cards[0].button, &ui.upgrades.cards[1].button, &ui.upgrades.cards[2].button, &ui.raceButton};
   for (std::size_t i = 0; i < guided.size(); ++i) {
     tutorial.buttonsToEnable[i] = guided[i]->ref();
-    tutorial.fingerPositions[i] = CentreOnCanvas(guided[i]->gameObject());
+    tutorial.fingerPositions[i] = FingerPointOn(guided[i]->gameObject());
   }
   tutorial.fingerPositions[4] = CentreOnCanvas(ui.tuningButton.gameObject());
   tutorial.tuningButton = ObjectOf(ui.tuningButton);
