@@ -48,13 +48,16 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   // one-shots never pile up on their sources.
   game->mixer_ = std::make_unique<render::Mixer>();
   game->sceneAudio_ = std::make_unique<render::SceneAudio>(*game->mixer_);
-  // The sound device opens beside the first frames (a driver may take a
+  // A player's device opens beside the first frames (a driver may take a
   // tenth of a second to answer, or to say there is no device) and plays
-  // from the frame it is ready.
+  // from the frame it is ready; a scripted run's sound starts with its first
+  // frame, so what it records starts there too.
   if (options.sound) {
-    game->pendingAudio_ = std::async(std::launch::async, [mixer = game->mixer_.get(), why = &game->noSound_] {
-      return render::AudioOutput::Open(*mixer, why);
-    });
+    game->pendingAudio_ = std::async(options.acceptInput ? std::launch::async : std::launch::deferred,
+                                     [mixer = game->mixer_.get(), why = &game->noSound_] {
+                                       return render::AudioOutput::Open(*mixer, why);
+                                     });
+    if (!options.acceptInput) game->AdoptAudioOutput();
   }
   return game;
 }
