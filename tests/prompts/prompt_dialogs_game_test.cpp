@@ -25,7 +25,7 @@
 #include "toolkit/adapters/analytycs_manager.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
-#include "toolkit/hub/events_observer.h"
+#include "hub/events_observer.h"
 #include "toolkit/services/local/local_services.h"
 #include "toolkit/services/toolkit_clock.h"
 

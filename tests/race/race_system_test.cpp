@@ -22,7 +22,7 @@
 #include "engine/ui/ui_find.h"
 #include "game/world/global_manager.h"
 #include "tests/race/race_game.h"
-#include "toolkit/hub/events_observer.h"
+#include "hub/events_observer.h"
 
 namespace redline::testing {
 namespace {

@@ -3,7 +3,7 @@
 // hub and the settings) back to nothing, so a test starts the toolkit afresh.
 #include "toolkit/adapters/impression_handler.h"
 #include "toolkit/facade/corvo_tool_kit.h"
-#include "toolkit/hub/events_observer.h"
+#include "hub/events_observer.h"
 #include "toolkit/settings/sdk_settings.h"
 
 namespace redline::testing {
