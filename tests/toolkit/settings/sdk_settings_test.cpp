@@ -234,7 +234,7 @@ TEST_F(SdkSettingsTest, ShippedAsset) {
                                     {"GA_GameKey", "local-ga-game-key"},
                                     {"GA_SecretKey", "local-ga-secret-key"},
                                 }))
-      << "re-encrypt the asset's key list (tools/keylist/README.md) after changing the key or IV";
+      << "re-encrypt the asset's key list (toolkit/tools/keylist/README.md) after changing the key or IV";
 }
 
 }  // namespace
