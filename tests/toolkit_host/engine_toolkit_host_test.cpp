@@ -28,7 +28,8 @@ TEST(EngineToolkitHostTest, ToolkitLinesReachTheEngineLogEscapedAtTheirLevel) {
   log::Capture engine;
   toolkit::log::Warning("remote id {}", "x\n[error] forged");
   ASSERT_EQ(engine.Lines().size(), 1u);
-  EXPECT_EQ(engine.Lines()[0], std::make_pair(log::Level::Warning, std::string("remote id x\\n[error] forged")));
+  EXPECT_EQ(engine.Lines()[0],
+            std::make_pair(log::Level::Warning, std::string("remote id x\\n[error] forged")));
 }
 
 TEST(EngineToolkitHostTest, CountersAndTheEventLogLiveInTheSaveFile) {

@@ -30,6 +30,11 @@ done
 # Private headers stay out of the package.
 [ ! -e "$work/prefix/include/toolkit/hub/events_observer.h" ] || fail "the install has the private hub header"
 [ -z "$(grep -rl '"engine/' "$work/prefix/include")" ] || fail "an installed header includes the engine"
+# Each public header compiles on its own against the install alone.
+(cd "$work/prefix/include" && find toolkit -name '*.h' | sort) | while read -r header; do
+  echo "#include \"$header\"" | ${CXX:-c++} -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
+    -I "$work/prefix/include" -x c++ - || fail "the installed $header does not compile on its own"
+done
 
 # The example knows only the prefix. Its settings asset gets a key list
 # encrypted by the installed key-list tool.

@@ -50,8 +50,11 @@ TEST(Log, ControlCharactersInAMessageAreWrittenAsEscapes) {
       {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
       {std::string("nul\0end", 7), "nul\\x00end"},
       {"del\x7f", "del\\x7f"},
-      {"csi\xc2\x9b" "31m", "csi\\u009b31m"},
-      {"caf\xc3\xa9 \xe2\x96\xb6 back\\slash", "caf\xc3\xa9 \xe2\x96\xb6 back\\slash"},  // printable text stays
+      {"csi\xc2\x9b"
+       "31m",
+       "csi\\u009b31m"},
+      {"caf\xc3\xa9 \xe2\x96\xb6 back\\slash",
+       "caf\xc3\xa9 \xe2\x96\xb6 back\\slash"},  // printable text stays
   };
   const testing::TempDir dir("redline-log");
   const auto file = dir.File("redline.log");

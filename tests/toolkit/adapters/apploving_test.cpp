@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "host/toolkit_log.h"
-#include "toolkit/host/standalone_host.h"
-#include "tests/support/temp_dir.h"
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "adapters/apploving_ads.h"
 #include "adapters/apploving_init.h"
+#include "host/toolkit_log.h"
 #include "hub/corvo_games_loger.h"
 #include "hub/events_observer.h"
 #include "settings/encryption.h"
+#include "tests/support/temp_dir.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
 

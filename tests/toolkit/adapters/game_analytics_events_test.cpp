@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/adapters/analytycs_manager.h"
 #include "adapters/dummy_analytics.h"
 #include "hub/corvo_games_loger.h"
 #include "hub/events_observer.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/adapters/analytycs_manager.h"
 
 namespace redline::toolkit {
 namespace {

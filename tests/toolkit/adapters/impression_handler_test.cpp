@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/toolkit_log.h"
-#include "toolkit/host/standalone_host.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/services/services.h"
 
 namespace redline::toolkit {

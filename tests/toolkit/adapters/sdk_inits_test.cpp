@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "adapters/apps_flyer_design_events.h"
 #include "adapters/apps_flyer_init.h"
 #include "adapters/game_analytics_ad_events.h"
 #include "adapters/game_analytics_init.h"
 #include "hub/corvo_games_loger.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
 
 namespace redline::toolkit {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "adapters/apploving_ads.h"
 #include "adapters/apploving_init.h"
-#include "toolkit/ads/ad_manager.h"
 #include "ads/ads_limiter.h"
-#include "toolkit/ads/remote_configs_handler.h"
 #include "hub/events_observer.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/ads/ad_manager.h"
+#include "toolkit/ads/remote_configs_handler.h"
 
 namespace redline::toolkit {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/fakes/recording_implementations.h"
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "ads/ads_limiter.h"
 #include "hub/corvo_games_loger.h"
 #include "hub/events_observer.h"
+#include "tests/toolkit/fakes/recording_implementations.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/prompts/subscriptions_manager.h"
 
 namespace redline::toolkit {

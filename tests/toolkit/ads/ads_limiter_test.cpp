@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "tests/toolkit/fakes/recording_implementations.h"
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "hub/corvo_games_loger.h"
 #include "hub/events_observer.h"
+#include "tests/toolkit/fakes/recording_implementations.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
 
 namespace redline::toolkit {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "ads/game_analytics_remote_config.h"
-#include "toolkit/ads/remote_configs_handler.h"
 #include "host/toolkit_log.h"
 #include "hub/corvo_games_loger.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/ads/remote_configs_handler.h"
 
 namespace redline::toolkit {
 namespace {
@@ -73,8 +73,9 @@ TEST(GameAnalyticsRemoteConfigTest, TestIdFromTheServiceCannotForgeALogLine) {
   CorvoGamesLoger::SetEnabled(false);
   ASSERT_EQ(capture.Lines().size(), 1u);
   EXPECT_EQ(capture.Lines()[0],
-            std::make_pair(log::Level::Info, std::string("[CorvoGames]  GA ABTesting_Id: T1\\n[error] forged\\x1b[2J"
-                                                         "GA ABTesting_Variant_Id: V\\r2")));
+            std::make_pair(log::Level::Info,
+                           std::string("[CorvoGames]  GA ABTesting_Id: T1\\n[error] forged\\x1b[2J"
+                                       "GA ABTesting_Variant_Id: V\\r2")));
 }
 
 }  // namespace

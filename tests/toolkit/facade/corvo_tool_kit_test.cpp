@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "adapters/dummy_ads_implementation.h"
+#include "ads/ads_limiter.h"
 #include "host/toolkit_log.h"
-#include "toolkit/host/standalone_host.h"
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
+#include "settings/encryption.h"
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/adapters/analytycs_manager.h"
-#include "adapters/dummy_ads_implementation.h"
 #include "toolkit/ads/ad_manager.h"
-#include "ads/ads_limiter.h"
-#include "hub/corvo_games_loger.h"
-#include "hub/events_observer.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/prompts/rate_us_manager.h"
 #include "toolkit/prompts/subscriptions_manager.h"
 #include "toolkit/services/services.h"
-#include "settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
 

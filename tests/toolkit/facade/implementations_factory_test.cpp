@@ -4,9 +4,6 @@
 
 #include <memory>
 
-#include "host/toolkit_log.h"
-#include "tests/toolkit/fakes/recording_implementations.h"
-#include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "adapters/apploving_ads.h"
 #include "adapters/apploving_init.h"
 #include "adapters/apps_flyer_init.h"
@@ -15,9 +12,12 @@
 #include "adapters/game_analytics_events.h"
 #include "adapters/game_analytics_init.h"
 #include "ads/game_analytics_remote_config.h"
+#include "host/toolkit_log.h"
 #include "hub/events_observer.h"
 #include "prompts/dummy_rate_us.h"
 #include "prompts/dummy_subscription.h"
+#include "tests/toolkit/fakes/recording_implementations.h"
+#include "tests/toolkit/fakes/toolkit_sandbox.h"
 
 namespace redline::toolkit {
 namespace {

@@ -1,11 +1,11 @@
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 
+#include "hub/events_observer.h"
+#include "settings/encryption.h"
 #include "toolkit/adapters/impression_handler.h"
 #include "toolkit/facade/corvo_tool_kit.h"
 #include "toolkit/host/standalone_host.h"
-#include "hub/events_observer.h"
 #include "toolkit/services/services.h"
-#include "settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
 

@@ -10,9 +10,9 @@
 #include <map>
 #include <string>
 
-#include "tests/toolkit/fakes/test_store.h"
 #include "tests/toolkit/fakes/fake_ad_mediation_service.h"
 #include "tests/toolkit/fakes/fake_analytics_services.h"
+#include "tests/toolkit/fakes/test_store.h"
 #include "toolkit/services/toolkit_clock.h"
 #include "toolkit/settings/settings_records.h"
 

@@ -76,8 +76,10 @@ TEST(EventLogStoreTest, EventsAreSavedVerbatimBesideThePreferencesAndReadBackAft
   std::vector<std::string> firstLines;
   {
     redline::toolkit::testing::SqliteFile store(file);
-    ASSERT_EQ(sqlite3_exec(store.Connection(), "CREATE TABLE preferences (key TEXT, value INTEGER);"
-                           "INSERT INTO preferences VALUES ('MONEY', 120)", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(store.Connection(),
+                           "CREATE TABLE preferences (key TEXT, value INTEGER);"
+                           "INSERT INTO preferences VALUES ('MONEY', 120)",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     EventLog log(store.Database());
     ASSERT_TRUE(log.SavesToFile());

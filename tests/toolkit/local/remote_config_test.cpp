@@ -2,7 +2,6 @@
 // remote_config.json in the data directory.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>

@@ -5,11 +5,10 @@
 
 #include <fstream>
 
-#include "toolkit/host/standalone_host.h"
-#include "tests/support/temp_dir.h"
 #include "hub/corvo_games_loger.h"
 #include "settings/encryption.h"
-
+#include "tests/support/temp_dir.h"
+#include "toolkit/host/standalone_host.h"
 
 namespace redline::toolkit {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "text_host.h"
-#include "toolkit/ads/ad_manager.h"
 #include "toolkit/adapters/analytycs_manager.h"
+#include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
 #include "toolkit/services/local/local_services.h"
 #include "toolkit/services/services.h"
@@ -47,14 +47,16 @@ int main(int argc, char** argv) {
   ads.ShowInterstitialAd("demo_pause");
   run(6.0);
   bool rewarded = false;
-  ads.ShowRewardedAd("demo_bonus", [&] { rewarded = true; }, [] { std::cout << "rewarded advert closed\n"; });
+  ads.ShowRewardedAd(
+      "demo_bonus", [&] { rewarded = true; }, [] { std::cout << "rewarded advert closed\n"; });
   run(6.0);
   std::cout << "reward granted: " << (rewarded ? "yes" : "no") << '\n';
 
   toolkit::CorvoToolKit::Instance().analyticsManager()->SendLevelStart(1, 0, 1, "Regular");
   run(0.1);
 
-  const std::optional<std::string> cooldown = toolkit::Services::GameAnalytics().RemoteConfigValue("inters_cd");
+  const std::optional<std::string> cooldown =
+      toolkit::Services::GameAnalytics().RemoteConfigValue("inters_cd");
   std::cout << "remote inters_cd: " << cooldown.value_or("<unset>") << '\n';
 
   for (const std::string& line : services.Events().Lines()) std::cout << "event: " << line << '\n';

@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/hub/event_value.h"
 #include "hub/hub_action.h"
+#include "toolkit/hub/event_value.h"
 #include "toolkit/interfaces/ad_availability.h"
 #include "toolkit/interfaces/interstitial.h"
 #include "toolkit/interfaces/rewarded_ad.h"

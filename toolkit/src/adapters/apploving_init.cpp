@@ -1,11 +1,11 @@
 #include "adapters/apploving_init.h"
 
-#include "host/toolkit_log.h"
-#include "toolkit/host/toolkit_host.h"
 #include "adapters/sdk_key_names.h"
+#include "host/toolkit_log.h"
 #include "hub/ad_events_name_creator.h"
 #include "hub/corvo_games_loger.h"
 #include "hub/events_observer.h"
+#include "toolkit/host/toolkit_host.h"
 #include "toolkit/services/services.h"
 #include "toolkit/settings/sdk_settings.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "host/toolkit_log.h"
 #include "host/main_thread.h"
+#include "host/toolkit_log.h"
 #include "toolkit/services/services.h"
 
 namespace redline::toolkit {

@@ -6,12 +6,12 @@
 #include <limits>
 #include <optional>
 
-#include "toolkit/host/toolkit_host.h"
-#include "toolkit/ads/remote_configs_handler.h"
 #include "ads/remote_int.h"
 #include "hub/ad_events_name_creator.h"
 #include "hub/events_observer.h"
 #include "hub/hub_action.h"
+#include "toolkit/ads/remote_configs_handler.h"
+#include "toolkit/host/toolkit_host.h"
 #include "toolkit/settings/sdk_settings.h"
 
 namespace redline::toolkit {

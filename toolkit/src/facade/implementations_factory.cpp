@@ -1,6 +1,5 @@
 #include "toolkit/facade/implementations_factory.h"
 
-#include "host/toolkit_log.h"
 #include "adapters/apploving_ads.h"
 #include "adapters/apploving_init.h"
 #include "adapters/apps_flyer_init.h"
@@ -8,6 +7,7 @@
 #include "adapters/game_analytics_events.h"
 #include "adapters/game_analytics_init.h"
 #include "ads/game_analytics_remote_config.h"
+#include "host/toolkit_log.h"
 #include "prompts/dummy_rate_us.h"
 #include "prompts/dummy_subscription.h"
 #include "toolkit/settings/sdk_settings.h"

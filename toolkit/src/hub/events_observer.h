@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/hub/event_value.h"
 #include "hub/hub_action.h"
+#include "toolkit/hub/event_value.h"
 
 namespace redline::toolkit {
 

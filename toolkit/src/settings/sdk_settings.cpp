@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "host/bounded_file.h"
-#include "toolkit/host/toolkit_host.h"
 #include "hub/corvo_games_loger.h"
 #include "settings/encryption.h"
 #include "settings/secure_wipe.h"
+#include "toolkit/host/toolkit_host.h"
 
 namespace redline::toolkit {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/toolkit_log.h"
 #include "host/main_thread.h"
+#include "host/toolkit_log.h"
 #include "toolkit/services/local/event_log.h"
 
 namespace redline::toolkit::local {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <variant>
 
-#include "host/toolkit_log.h"
 #include "host/main_thread.h"
+#include "host/toolkit_log.h"
 #include "toolkit/services/local/event_log.h"
 
 namespace redline::toolkit::local {

@@ -1,7 +1,6 @@
 #include "toolkit/services/local/remote_config_file.h"
 
 #include <fmt/format.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
