@@ -3,7 +3,7 @@
 // one by role: the SDK initialises after a delay, adverts load after a load
 // time, a shown advert is consumed and stays on screen for its duration, and
 // revenue is paid per impression. Every callback is posted to the main-thread
-// queue (MainThreadQueue::Global()), never called inside the call that caused
+// queue (the host's PostToMainThread), never called inside the call that caused
 // it, and reaches the subscribers present when the queue is drained.
 //
 // All timing reads ToolkitClock::Now() and progresses only in Update(),
