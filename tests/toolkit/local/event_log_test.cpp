@@ -62,6 +62,16 @@ TEST(EventRecordTest, LinesAreStableAndStayOnOneLine) {
                   "line\\r\\n %s ?1 ratio=0.30000000000000004 count=-7"));
 }
 
+// An A/B test id from the remote configuration reaches `print events` on a
+// terminal: an escape sequence in it is printed as text.
+TEST(EventRecordTest, ControlCharactersArePrintedAsEscapes) {
+  EventLog log;
+  EventRecord record{"game_analytics", "remote_configs_updated", {}, {}};
+  record.Field("ab_testing_id", std::string_view("exp\x1b[2J\x07\tb"));
+  log.Append(record);
+  EXPECT_THAT(log.Lines(), ElementsAre("game_analytics remote_configs_updated ab_testing_id=exp\\x1b[2J\\x07\\tb"));
+}
+
 TEST(EventRecordTest, NumbersHaveOneTextEach) {
   const std::pair<double, const char*> cases[] = {
       {0.012, "0.012"}, {75.0, "75"}, {-2.5, "-2.5"}, {1e-7, "1e-07"}, {0.0008, "0.0008"}, {1e21, "1e+21"},

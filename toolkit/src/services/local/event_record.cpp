@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "host/log_text.h"
+
 namespace redline::toolkit::local {
 
 EventRecord& EventRecord::Word(std::string_view word) {
@@ -55,18 +57,8 @@ std::string PrintedLine(std::string_view service, std::string_view name, std::st
   line.reserve(service.size() + name.size() + detail.size() + 2);
   line.append(service).append(" ").append(name);
   if (!detail.empty()) line.append(" ").append(detail);
-  std::string escaped;
-  escaped.reserve(line.size());
-  for (char c : line) {
-    if (c == '\n') {
-      escaped += "\\n";
-    } else if (c == '\r') {
-      escaped += "\\r";
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
+  // A remote value (an A/B test id) is printed by scripts to a terminal.
+  return EscapeControlCharacters(line);
 }
 
 }  // namespace redline::toolkit::local
