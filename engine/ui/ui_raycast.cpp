@@ -57,15 +57,26 @@ Graphic* RaycastTopmost(const Scene& scene, Vector2 screenPoint) {
 }
 
 std::vector<Graphic*> RaycastTopmost(const Scene& scene, std::span<const Vector2> screenPoints) {
-  std::vector<Graphic*> hits(screenPoints.size(), nullptr);
+  const std::vector<Canvas*> canvases = RaycastCanvases(scene);
+  return RaycastTopmost(canvases, screenPoints);
+}
+
+std::vector<Canvas*> RaycastCanvases(const Scene& scene) {
   std::vector<Canvas*> canvases;
   for (Canvas* canvas : scene.FindComponents<Canvas>())
     if (canvas->isRootCanvas()) canvases.push_back(canvas);
-  // FindComponents lists in hierarchy order; a stable sort keeps it among equal orders.
+  // FindComponents lists in hierarchy order; a stable sort keeps it among
+  // equal orders, and the search goes from the last (the topmost) down.
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::reverse(canvases.begin(), canvases.end());
+  return canvases;
+}
+
+std::vector<Graphic*> RaycastTopmost(std::span<Canvas* const> canvases, std::span<const Vector2> screenPoints) {
+  std::vector<Graphic*> hits(screenPoints.size(), nullptr);
   std::size_t answered = 0;
-  for (auto it = canvases.rbegin(); it != canvases.rend() && answered < hits.size(); ++it) {
+  for (auto it = canvases.begin(); it != canvases.end() && answered < hits.size(); ++it) {
     const GameObject& root = (*it)->gameObject();
     if (BlockedAbove(root)) continue;
     TreeWalk walk{screenPoints, std::vector<char>(hits.size()), std::vector<Graphic*>(hits.size(), nullptr)};

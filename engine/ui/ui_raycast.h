@@ -12,6 +12,7 @@
 
 namespace redline {
 
+class Canvas;
 class Graphic;
 class Scene;
 class Selectable;
@@ -22,6 +23,12 @@ Graphic* RaycastTopmost(const Scene& scene, Vector2 screenPoint);
 // RaycastTopmost for each of `screenPoints` in one walk over the UI: entry i
 // answers point i.
 std::vector<Graphic*> RaycastTopmost(const Scene& scene, std::span<const Vector2> screenPoints);
+
+// The root canvases a hit test searches, in the order it searches them
+// (topmost first). A caller that tests often and knows the canvases do not
+// change keeps them and passes them to the overload below.
+std::vector<Canvas*> RaycastCanvases(const Scene& scene);
+std::vector<Graphic*> RaycastTopmost(std::span<Canvas* const> canvases, std::span<const Vector2> screenPoints);
 
 // The control a pointer on `graphic` talks to: the nearest active and enabled
 // Selectable on its object or above it, interactable or not, or nullptr.

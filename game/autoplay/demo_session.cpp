@@ -172,6 +172,13 @@ void DemoSession::Act() {
   }
   if (!engine_.HasScene()) return;
   reader_.Bind(engine_.scene());
+  if (RaceUnderWay()) {
+    // Nothing to press until its result shows: the whole garage is not read.
+    collected_ = false;
+    rouletteAdvert_.reset();
+    framesLeft_ = traits_ ? traits_->lookFrames : kIdleLookFrames;
+    return;
+  }
   const GarageView view = reader_.Read();
   if (!view.winClaimPressable && !view.loseClaimPressable) collected_ = false;
   WatchAdvertUpgrade(view);
@@ -197,6 +204,16 @@ void DemoSession::Act() {
       break;
   }
   framesLeft_ = traits_ ? traits_->lookFrames : kIdleLookFrames;
+}
+
+// The garage is away (a race, its countdown) and no result, gift or tuning
+// screen is up: every choice would be to wait.
+bool DemoSession::RaceUnderWay() {
+  const GarageView rev = reader_.ReadRev();
+  if (!rev.gameScene || rev.mainScreen) return false;
+  for (const char* name : {"WinClaimButton", "WinClaimAdButton", "LoseClaimButton", "StartMoneyButton", "TuningScreen"})
+    if (reader_.Shown(name)) return false;
+  return true;
 }
 
 void DemoSession::StartTap(const Action& action, const GarageView& view) {

@@ -113,6 +113,7 @@ class DemoSession {
   PlayerUrges Urges(const GarageView& view);
   void RollCycle();
   void WatchAdvertUpgrade(const GarageView& view);
+  bool RaceUnderWay();
 
   Engine& engine_;
   DemoPolicy policy_;

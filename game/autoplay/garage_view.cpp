@@ -1,10 +1,12 @@
 #include "game/autoplay/garage_view.h"
 
+#include <algorithm>
 #include <charconv>
 #include <tuple>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_raycast.h"
@@ -102,9 +104,13 @@ void GarageReader::Bind(Scene& scene) {
   staminaBar_.reset();
   countersShown_.clear();
   freePrices_.clear();
+  canvases_.clear();
   wallet_ = scene.FindComponent<MoneyManager>(true);
   walletAlive_ = wallet_ != nullptr ? std::weak_ptr<const void>(wallet_->weak_from_this()) : std::weak_ptr<const void>();
   keep_ = !walletAlive_.expired();
+  if (keep_)
+    for (Canvas* canvas : scene.FindComponents<Canvas>(true))
+      if (canvas->isRootCanvas()) canvases_.push_back(canvas);
 }
 
 GameObject* GarageReader::Object(std::string_view name) {
@@ -136,6 +142,10 @@ std::string GarageReader::LabelText(std::string_view name) {
   return found->second != nullptr ? found->second->text : std::string();
 }
 
+bool GarageReader::Shown(std::string_view name) {
+  return ActiveInHierarchy(Object(name));
+}
+
 int GarageReader::Money() {
   return wallet_ != nullptr ? wallet_->money : 0;
 }
@@ -163,7 +173,19 @@ std::unordered_map<std::string, bool> GarageReader::PressableButtons() {
     candidates.push_back(button);
     centres.push_back(ScreenCenter(button->gameObject()));
   }
-  const std::vector<Graphic*> tops = RaycastTopmost(*scene_, centres);
+  std::vector<Graphic*> tops;
+  if (keep_) {
+    // The hit test's own order: the shown root canvases, topmost first.
+    std::vector<Canvas*> shown;
+    for (Canvas* canvas : canvases_)
+      if (canvas->gameObject().activeInHierarchy()) shown.push_back(canvas);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::reverse(shown.begin(), shown.end());
+    tops = RaycastTopmost(shown, centres);
+  } else {
+    tops = RaycastTopmost(*scene_, centres);
+  }
   for (std::size_t i = 0; i < candidates.size(); ++i)
     if (SelectableFor(tops[i]) == candidates[i]) pressable[candidates[i]->gameObject().name()] = true;
   return pressable;

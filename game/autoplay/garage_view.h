@@ -18,6 +18,7 @@
 
 namespace redline {
 class Button;
+class Canvas;
 class GameObject;
 class MoneyManager;
 class Scene;
@@ -114,6 +115,8 @@ class GarageReader {
   // The button named `name` a tap at its centre would click, or nullptr.
   Button* Pressable(std::string_view name);
   int Money();
+  // True when the object named `name` is active in the hierarchy.
+  bool Shown(std::string_view name);
   // "LEVEL" and "BIKE" from the store, read again only once the garage shows
   // something they change (a result screen came and went, the paging
   // buttons' labels or the difficulty word moved): the store is not read on
@@ -135,6 +138,9 @@ class GarageReader {
   std::weak_ptr<const void> walletAlive_;  // expires with the scene
   bool keep_ = false;                      // the lookups are kept
   std::optional<Slider*> staminaBar_;
+  // Every root canvas, shown or not, in hierarchy order: the scene makes all
+  // of them when it is built, so the hit test need not search the scene.
+  std::vector<Canvas*> canvases_;
   std::string countersShown_;  // what the garage showed when the counters were read
   std::pair<int, int> counters_{};
   // The game's price of a level shown FREE, by upgrade, level and bike.

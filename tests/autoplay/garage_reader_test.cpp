@@ -11,6 +11,7 @@
 #include "engine/ui/ui_find.h"
 #include "engine/ui/ui_raycast.h"
 #include "game/autoplay/garage_view.h"
+#include "game/autoplay/pressable.h"
 #include "game/scenes/game_scene.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/money_manager.h"
@@ -78,6 +79,19 @@ TEST(GarageReader, OneHitTestForEveryButtonAnswersAsOneTestEach) {
     hits += together[i] != nullptr;
   }
   EXPECT_GT(hits, 20);
+
+  // The reader's own hit test, over the canvases it keeps, agrees button by button.
+  GarageReader reader;
+  reader.Bind(scene);
+  const GarageView view = reader.Read();
+  ASSERT_TRUE(view.tuningOpen);
+  auto pressable = [&](const char* name) { return PressableButton(scene, name) != nullptr; };
+  EXPECT_EQ(view.tuningBackPressable, pressable("TuningBackButton"));
+  EXPECT_EQ(view.racePressable, pressable("RaceButton"));
+  EXPECT_EQ(view.upgrade(UpgradeKind::Stamina).pressable, pressable("UpgradeStaminaButton"));
+  for (const PartOffer& part : view.parts)
+    EXPECT_EQ(part.pressable, pressable(PartButtonName(part.position).c_str())) << part.position;
+  EXPECT_TRUE(view.tuningBackPressable);
 }
 
 }  // namespace
