@@ -1,13 +1,16 @@
 #include "engine/store/preference_store.h"
 
 #include <fmt/format.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <exception>
 #include <limits>
 #include <system_error>
 
@@ -54,17 +57,49 @@ void CheckPath(const std::filesystem::path& file) {
 }
 
 // What SQLite's first bytes must be. SQLite itself takes a file of a single
-// byte for an empty database and would write a new store over it.
+// byte for an empty database and would write a new store over it; and it
+// opens a file whose format bytes it does not know read-only, which it would
+// only report as a read-only database.
 void CheckHeader(const std::filesystem::path& file) {
   constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-  char header[16] = {};
-  std::ifstream in(file, std::ios::binary);
-  in.read(header, sizeof header);
-  if (std::string_view(header, std::size_t(in.gcount())) != kMagic) {
+  constexpr std::size_t kWriteVersionByte = 18;
+  constexpr std::size_t kReadVersionByte = 19;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw StoreError(file, fmt::format("cannot read the file: {}", std::strerror(errno)));
+  std::array<unsigned char, 100> header{};
+  const ssize_t got = ::read(fd, header.data(), header.size());
+  const int readError = errno;
+  ::close(fd);
+  if (got < 0) throw StoreError(file, fmt::format("cannot read the file: {}", std::strerror(readError)));
+  const auto size = static_cast<std::size_t>(got);
+  if (std::string_view(reinterpret_cast<const char*>(header.data()), std::min(size, kMagic.size())) != kMagic) {
     std::error_code ignored;
     throw StoreError(file, fmt::format("file is not a database ({} bytes without SQLite's header)",
                                        std::filesystem::file_size(file, ignored)));
   }
+  // 1: rollback journal, 2: WAL; anything else is a damaged (or future) header.
+  for (const std::size_t at : {kWriteVersionByte, kReadVersionByte}) {
+    if (size <= at) break;  // a cut header: the inspection reports it malformed
+    if (header[at] != 1 && header[at] != 2) {
+      throw StoreError(file, fmt::format("the database header is damaged: its {} version byte (offset {}) is {}, "
+                                         "not 1 or 2",
+                                         at == kWriteVersionByte ? "write" : "read", at, int(header[at])));
+    }
+  }
+}
+
+// A new store file is the player's alone, whatever the umask: SQLite gives
+// its journal files the same mode.
+void CreatePrivateFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) {
+    if (errno == EEXIST) return;  // the empty file a killed start left
+    throw StoreError(file, fmt::format("cannot create the file: {}", std::strerror(errno)));
+  }
+  const bool modeSet = fchmod(fd, 0600) == 0;
+  const int error = errno;
+  ::close(fd);
+  if (!modeSet) throw StoreError(file, fmt::format("cannot make the file private: {}", std::strerror(error)));
 }
 
 sqlite3* OpenConnection(const std::filesystem::path& file, bool create) {
@@ -117,13 +152,18 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   // An empty file is what a store killed right after creating it leaves.
   bool existing =
       std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0 && !error;
-  if (existing) CheckHeader(file);
+  if (existing) {
+    CheckHeader(file);
+  } else {
+    CreatePrivateFile(file);
+  }
   sqlite3* db = OpenConnection(file, !existing);
   try {
     // Inspection only reads, so a file refused here is left exactly as it was.
     int version = existing ? store_detail::InspectExistingFile(db, file) : 0;
     if (sqlite3_db_readonly(db, "main") == 1) {
-      throw StoreError(file, "the file is read-only, so progress could not be saved");
+      const std::string why = access(file.c_str(), W_OK) != 0 ? fmt::format(" ({})", std::strerror(errno)) : "";
+      throw StoreError(file, fmt::format("the file is read-only{}, so progress could not be saved", why));
     }
     store_detail::ConfigureConnection(db, file);
     store_detail::Migrate(db, file, version);
@@ -135,7 +175,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, sqlite3* db)
-    : file_(std::move(file)), db_(db), statements_(std::make_unique<Statements>(db_, file_)) {}
+    : file_(std::move(file)),
+      db_(db),
+      statements_(std::make_unique<Statements>(db_, file_)),
+      ownChangeCount_(sqlite3_total_changes64(db_)) {}
 
 PreferenceStore::~PreferenceStore() {
   if (installedStore == this) installedStore = nullptr;
@@ -145,75 +188,6 @@ PreferenceStore::~PreferenceStore() {
   if (sqlite3_close_v2(db_) != SQLITE_OK) {
     log::Error("[Store] closing \"{}\": {}", file_.string(), store_detail::LastError(db_));
   }
-}
-
-int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-  StatementUse use(statements_->getInt, db_, file_);
-  use.Bind(1, key);
-  if (!use.Step("cannot read", key)) return defaultValue;
-  sqlite3_int64 value = sqlite3_column_int64(use.get(), 0);
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    // Only another writer of the file could put this here; say so instead of
-    // handing back a wrapped number.
-    log::Error("[Store] \"{}\" in \"{}\" holds {}, outside the integer range; using {}", key, file_.string(),
-               value, defaultValue);
-    return defaultValue;
-  }
-  return static_cast<int>(value);
-}
-
-std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  StatementUse use(statements_->getText, db_, file_);
-  use.Bind(1, key);
-  if (!use.Step("cannot read", key)) return std::string(defaultValue);
-  const auto* text = static_cast<const char*>(sqlite3_column_blob(use.get(), 0));
-  // Sized copy: texts may hold NUL bytes.
-  return std::string(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(use.get(), 0)));
-}
-
-bool PreferenceStore::HasKey(std::string_view key) const {
-  StatementUse use(statements_->getAny, db_, file_);
-  use.Bind(1, key);
-  return use.Step("cannot read", key);
-}
-
-std::optional<std::string> PreferenceStore::Describe(std::string_view key) const {
-  StatementUse use(statements_->getAny, db_, file_);
-  use.Bind(1, key);
-  if (!use.Step("cannot read", key)) return std::nullopt;
-  if (sqlite3_column_type(use.get(), 0) != SQLITE_NULL) {
-    return std::to_string(sqlite3_column_int64(use.get(), 0));
-  }
-  const auto* text = static_cast<const char*>(sqlite3_column_blob(use.get(), 1));
-  return std::string(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(use.get(), 1)));
-}
-
-std::vector<std::string> PreferenceStore::Keys() const {
-  std::vector<std::string> keys;
-  StatementUse use(statements_->keys, db_, file_);
-  while (use.Step("cannot list the keys")) {
-    const auto* key = static_cast<const char*>(sqlite3_column_blob(use.get(), 0));
-    keys.emplace_back(key != nullptr ? key : "", static_cast<size_t>(sqlite3_column_bytes(use.get(), 0)));
-  }
-  return keys;
-}
-
-template <class Write>
-void PreferenceStore::Commit(std::optional<std::string_view> key, Write&& write) {
-  try {
-    CheckCommitsAlone(key);
-    write();
-  } catch (const StoreError& error) {
-    if (writeFailurePolicy_ == WriteFailurePolicy::Throw) throw;
-    RecordWriteFailure(error);
-  }
-}
-
-void PreferenceStore::RecordWriteFailure(const StoreError& error) {
-  if (!writeFailure_) writeFailure_ = error;
-  // Once per reason: a full disk fails every frame's save the same way.
-  if (!loggedReasons_.insert(error.reason()).second) return;
-  log::Error("[Store] progress is not being saved: {}", error.what());
 }
 
 namespace {
@@ -244,46 +218,271 @@ StoredValue ColumnValue(sqlite3_stmt* statement, int column) {
   return value;
 }
 
+StoredValue IntegerValue(int value) {
+  StoredValue stored;
+  stored.kind = StoredValue::Kind::Integer;
+  stored.integer = value;
+  return stored;
+}
+
+StoredValue TextValue(std::string_view text) {
+  StoredValue stored;
+  stored.kind = StoredValue::Kind::Text;
+  stored.bytes = text;
+  return stored;
+}
+
+// Holds the connection's own mutex, so another thread's statement on the
+// shared connection cannot run between ours (and join our transaction).
+class ConnectionLock {
+ public:
+  explicit ConnectionLock(sqlite3* db) : mutex_(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex_); }
+  ~ConnectionLock() { sqlite3_mutex_leave(mutex_); }
+  ConnectionLock(const ConnectionLock&) = delete;
+  ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+ private:
+  sqlite3_mutex* mutex_;
+};
+
+std::string Quoted(std::string_view key) {
+  return fmt::format("\"{}\"", key);
+}
+
 }  // namespace
 
-StoredValue PreferenceStore::Inspect(std::string_view key) const {
+void PreferenceStore::ForgetOutsideChanges() const {
+  // Only rows changed on this connection count here; the store is the only
+  // one that changes the preferences table in play, so anything else means a
+  // tool or a test wrote (or the event log did): the memory may be stale.
+  const int64_t changes = sqlite3_total_changes64(db_);
+  if (changes == ownChangeCount_) return;
+  // An open batch's changes are not in the file yet: memory keeps them.
+  std::erase_if(known_, [&](const auto& entry) { return !batch_.contains(entry.first); });
+  ownChangeCount_ = changes;
+}
+
+void PreferenceStore::NoteOwnChanges() {
+  ownChangeCount_ = sqlite3_total_changes64(db_);
+}
+
+const PreferenceStore::Known& PreferenceStore::Lookup(std::string_view key) const {
+  ForgetOutsideChanges();
+  if (auto found = known_.find(key); found != known_.end()) return found->second;
+  Known known;
+  if (!knownIsComplete_) {
+    StatementUse use(statements_->getAny, db_, file_);
+    use.Bind(1, key);
+    if (use.Step("cannot read", key)) {
+      // Exactly one column is set (the schema checks it): the integer one, else the text one.
+      known.value = ColumnValue(use.get(), 0);
+      known.inIntColumn = known.value.kind != StoredValue::Kind::Missing;
+      if (!known.inIntColumn) known.value = ColumnValue(use.get(), 1);
+    }
+  }
+  return known_.emplace(std::string(key), std::move(known)).first->second;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+  const Known& known = Lookup(key);
+  if (!known.inIntColumn) return defaultValue;  // missing, or a text
+  int64_t value = known.value.integer;
+  if (known.value.kind != StoredValue::Kind::Integer) {
+    // A real number or a text in the integer column, as SQLite converts it.
+    StatementUse use(statements_->getInt, db_, file_);
+    use.Bind(1, key);
+    if (!use.Step("cannot read", key)) return defaultValue;
+    value = sqlite3_column_int64(use.get(), 0);
+  }
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    // Only another writer of the file could put this here; say so instead of
+    // handing back a wrapped number.
+    log::Error("[Store] \"{}\" in \"{}\" holds {}, outside the integer range; using {}", key, file_.string(),
+               value, defaultValue);
+    return defaultValue;
+  }
+  return static_cast<int>(value);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const Known& known = Lookup(key);
+  // The text column holds texts and blobs only; texts may hold NUL bytes.
+  if (known.inIntColumn || known.value.kind == StoredValue::Kind::Missing) return std::string(defaultValue);
+  return known.value.bytes;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return Lookup(key).value.kind != StoredValue::Kind::Missing;
+}
+
+std::optional<std::string> PreferenceStore::Describe(std::string_view key) const {
+  const Known& known = Lookup(key);
+  switch (known.value.kind) {
+    case StoredValue::Kind::Missing:
+      return std::nullopt;
+    case StoredValue::Kind::Integer:
+      return std::to_string(known.value.integer);
+    default:
+      break;
+  }
+  if (!known.inIntColumn) return known.value.bytes;
+  // Something odd in the integer column, printed as SQLite converts it.
   StatementUse use(statements_->getAny, db_, file_);
   use.Bind(1, key);
-  if (!use.Step("cannot read", key)) return {};
-  // Exactly one column is set (the schema checks it): the integer one, else the text one.
-  StoredValue value = ColumnValue(use.get(), 0);
-  return value.kind != StoredValue::Kind::Missing ? value : ColumnValue(use.get(), 1);
+  if (!use.Step("cannot read", key)) return std::nullopt;
+  return std::to_string(sqlite3_column_int64(use.get(), 0));
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) {
-  Commit(key, [&] {
-    StatementUse use(statements_->setInt, db_, file_);
-    use.Bind(1, key).Bind(2, value);
-    use.Step("cannot save", key);
-  });
+StoredValue PreferenceStore::Inspect(std::string_view key) const {
+  return Lookup(key).value;
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  Commit(key, [&] {
-    StatementUse use(statements_->setText, db_, file_);
-    use.Bind(1, key).Bind(2, value);
-    use.Step("cannot save", key);
-  });
+std::vector<std::string> PreferenceStore::Keys() const {
+  std::set<std::string> keys;
+  if (!batchDeletesAll_) {
+    StatementUse use(statements_->keys, db_, file_);
+    while (use.Step("cannot list the keys")) {
+      const auto* key = static_cast<const char*>(sqlite3_column_blob(use.get(), 0));
+      keys.emplace(key != nullptr ? key : "", static_cast<size_t>(sqlite3_column_bytes(use.get(), 0)));
+    }
+  }
+  // What the open batch will commit.
+  for (const auto& [key, change] : batch_) {
+    if (change) {
+      keys.insert(key);
+    } else {
+      keys.erase(key);
+    }
+  }
+  return {keys.begin(), keys.end()};
 }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-  Commit(key, [&] {
+template <class Write>
+bool PreferenceStore::Commit(std::string_view what, Write&& write) {
+  try {
+    ConnectionLock lock(db_);
+    CheckCommitsAlone(what);
+    ForgetOutsideChanges();
+    write();
+    NoteOwnChanges();
+  } catch (const StoreError& error) {
+    if (writeFailurePolicy_ == WriteFailurePolicy::Throw) throw;
+    RecordWriteFailure(error);
+    return false;
+  }
+  if (commitObserver_) commitObserver_();
+  return true;
+}
+
+void PreferenceStore::RecordWriteFailure(const StoreError& error) {
+  if (!writeFailure_) writeFailure_ = error;
+  // Once per reason: a full disk fails every frame's save the same way.
+  if (!loggedReasons_.insert(error.reason()).second) return;
+  log::Error("[Store] progress is not being saved: {}", error.what());
+}
+
+void PreferenceStore::WriteChange(const std::string& key, const PendingChange& change) {
+  if (!change) {
     StatementUse use(statements_->deleteKey, db_, file_);
     use.Bind(1, key);
     use.Step("cannot delete", key);
-  });
+    return;
+  }
+  if (change->kind == StoredValue::Kind::Integer) {
+    StatementUse use(statements_->setInt, db_, file_);
+    use.Bind(1, key).Bind(2, static_cast<int>(change->integer));
+    use.Step("cannot save", key);
+    return;
+  }
+  StatementUse use(statements_->setText, db_, file_);
+  use.Bind(1, key).Bind(2, change->bytes);
+  use.Step("cannot save", key);
+}
+
+void PreferenceStore::Change(std::string_view key, PendingChange change) {
+  Known known{change.value_or(StoredValue{}), change && change->kind == StoredValue::Kind::Integer};
+  if (InBatch()) {
+    batch_.insert_or_assign(std::string(key), std::move(change));
+    known_.insert_or_assign(std::string(key), std::move(known));
+    return;
+  }
+  std::string name(key);
+  // Memory holds what the file holds: a change that did not commit is forgotten.
+  if (Commit(Quoted(key), [&] { WriteChange(name, change); })) {
+    known_.insert_or_assign(std::move(name), std::move(known));
+  } else {
+    known_.erase(name);
+  }
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  Change(key, IntegerValue(value));
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Change(key, TextValue(value));
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  Change(key, std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {
-  Commit(std::nullopt, [&] {
+  if (InBatch()) {
+    batch_.clear();
+    batchDeletesAll_ = true;
+    known_.clear();
+    knownIsComplete_ = true;
+    return;
+  }
+  known_.clear();
+  Commit("every key", [&] {
     StatementUse use(statements_->deleteAll, db_, file_);
     use.Step("cannot delete every key");
   });
+}
+
+void PreferenceStore::EndBatch(bool unwinding) {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ > 0) return;
+  CommitBatch(unwinding);
+}
+
+void PreferenceStore::CommitBatch(bool unwinding) {
+  const bool deletesAll = std::exchange(batchDeletesAll_, false);
+  auto changes = std::exchange(batch_, {});
+  knownIsComplete_ = false;
+  if (!deletesAll && changes.empty()) return;
+  const std::string what = changes.size() == 1 && !deletesAll
+                               ? Quoted(changes.begin()->first)
+                               : fmt::format("{} keys together", deletesAll ? std::string("every key and")
+                                                                            : std::to_string(changes.size()));
+  const auto write = [&] {
+    store_detail::Exec(db_, file_, "BEGIN IMMEDIATE");
+    try {
+      if (deletesAll) {
+        StatementUse use(statements_->deleteAll, db_, file_);
+        use.Step("cannot delete every key");
+      }
+      for (const auto& [key, change] : changes) WriteChange(key, change);
+      store_detail::Exec(db_, file_, "COMMIT");
+    } catch (...) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  };
+  const auto forget = [&] {
+    // Memory holds what the file holds: none of the batch was committed.
+    if (deletesAll) known_.clear();
+    for (const auto& entry : changes) known_.erase(entry.first);
+  };
+  try {
+    if (!Commit(what, write)) forget();
+  } catch (const StoreError& error) {
+    forget();
+    if (!unwinding) throw;
+    RecordWriteFailure(error);  // never thrown over another exception
+  }
 }
 
 void PreferenceStore::Flush() {
@@ -294,15 +493,28 @@ void PreferenceStore::Flush() {
                store_detail::LastError(db_));
 }
 
-void PreferenceStore::CheckCommitsAlone(std::optional<std::string_view> key) const {
+void PreferenceStore::CheckCommitsAlone(std::string_view what) const {
   // A transaction someone opened on the shared connection would swallow the
   // write until it ends, so the setter would return before the value is safe.
   if (sqlite3_get_autocommit(db_) == 0) {
-    std::string what = key ? fmt::format("\"{}\"", *key) : std::string("every key");
     throw StoreError(file_, fmt::format("cannot change {}: a transaction is open on the connection, so the "
                                         "change would not be committed when the call returns",
                                         what));
   }
+}
+
+StoreBatch::StoreBatch(PreferenceStore& store) : store_(&store), exceptionsAtStart_(std::uncaught_exceptions()) {
+  store_->BeginBatch();
+}
+
+StoreBatch::StoreBatch()
+    : store_(PreferenceStore::HasInstance() ? &PreferenceStore::Instance() : nullptr),
+      exceptionsAtStart_(std::uncaught_exceptions()) {
+  if (store_ != nullptr) store_->BeginBatch();
+}
+
+StoreBatch::~StoreBatch() noexcept(false) {
+  if (store_ != nullptr) store_->EndBatch(std::uncaught_exceptions() > exceptionsAtStart_);
 }
 
 PreferenceStore& PreferenceStore::Instance() {

@@ -17,6 +17,7 @@
 #include "engine/runtime/scene_tweens.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
@@ -361,6 +362,10 @@ void RaceSystem::End(EcsEntity entity, Ecs::RaceEvent& race) {
   Required(cameras.garageCamera, "CameraComponent.garageCamera").gameObject().SetActive(true);
   Required(cameras.staticCamera, "CameraComponent.staticCamera").gameObject().SetActive(false);
 
+  // The outcome commits as one: the race counted, the payout kept until it
+  // is collected, and after a win the progress, the prize and an unlock.
+  const StoreBatch outcome;
+  GlobalManager::KeepUnclaimedPrize(ended.isWin);
   GlobalManager::WinLose(ended.isWin);
   toolkit::AnalytycsManager* analytics = toolkit::CorvoToolKit::Instance().analyticsManager();
   if (!ended.isWin) {

@@ -8,9 +8,11 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_tweens.h"
 #include "engine/scene/game_object.h"
+#include "engine/store/preference_store.h"
 #include "game/screens/roulette_tunables.h"
 #include "game/world/event_components.h"
 #include "game/world/global_manager.h"
+#include "game/world/money_manager.h"
 #include "game/world/money_math.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
@@ -106,11 +108,15 @@ void EventManager::TakeMoney(bool isRv) {
 }
 
 void EventManager::RecieveMoney() {
+  // The payout and the end of the kept prize commit together.
+  const StoreBatch collect;
+  GlobalManager::ClearUnclaimedPrize();
   Ecs::FXEvent coins;
   coins.count = count;
   coins.type = FXType::Coins;
   Raise(coins);
   Raise(Ecs::AddMoneyEvent{.count = count});
+  if (_world != nullptr && !_world->IsDestroyed()) SaveWalletsNow(*_world);
 }
 
 void EventManager::AbleTakeMoney() {
