@@ -453,10 +453,10 @@ void PreferenceStore::CommitBatch(bool unwinding) {
   auto changes = std::exchange(batch_, {});
   knownIsComplete_ = false;
   if (!deletesAll && changes.empty()) return;
-  const std::string what = changes.size() == 1 && !deletesAll
-                               ? Quoted(changes.begin()->first)
-                               : fmt::format("{} keys together", deletesAll ? std::string("every key and")
-                                                                            : std::to_string(changes.size()));
+  std::string what = deletesAll ? std::string("every key") : std::string();
+  if (changes.size() == 1 && !deletesAll) what = Quoted(changes.begin()->first);
+  if (changes.size() > 1 || (deletesAll && !changes.empty()))
+    what += fmt::format("{}{} keys together", deletesAll ? " and " : "", changes.size());
   const auto write = [&] {
     store_detail::Exec(db_, file_, "BEGIN IMMEDIATE");
     try {
