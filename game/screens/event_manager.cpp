@@ -100,7 +100,11 @@ void EventManager::TakeMoney(bool isRv) {
         [self = ref()] {
           if (self) self->RecieveMoney();
         },
-        &GlobalManager::RvClosed);
+        [] {
+          // Closed without its reward: the prize is spent all the same.
+          GlobalManager::ClearUnclaimedPrize();
+          GlobalManager::RvClosed();
+        });
     return;
   }
   count = isRaceWon ? moneyForWin : moneyForWin / 2;

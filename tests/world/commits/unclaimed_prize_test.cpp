@@ -47,10 +47,12 @@ DynoSceneOptions Restart(const std::filesystem::path& saveFile) {
   return options;
 }
 
+enum class Collect { None, Plain, AdvertClosedEarly, AdvertRewarded };
+
 struct EndCase {
   const char* name;
   bool win;
-  bool collected;
+  Collect collect;
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) {
@@ -74,14 +76,18 @@ TEST_P(GameEndedOnTheResultScreen, TheNextStartPaysWhatWasNotCollectedOnce) {
     prize = GlobalManager::GetWinMoney();
     RaceToTheResult(stand);
     ASSERT_TRUE(Active(stand.scene(), c.win ? "WinScreen" : "LoseScreen"));
-    if (c.collected) {
-      stand.Tap(c.win ? "WinClaimButton" : "LoseClaimButton");
-      stand.scene().Frame(kFramesPerSecond);
+    if (c.collect == Collect::Plain) stand.Tap(c.win ? "WinClaimButton" : "LoseClaimButton");
+    if (c.collect == Collect::AdvertClosedEarly || c.collect == Collect::AdvertRewarded) {
+      stand.Tap("WinClaimAdButton");
+      if (c.collect == Collect::AdvertRewarded) stand.Reward();
+      stand.Close();
     }
+    stand.scene().Frame(kFramesPerSecond);
     walletAtTheEnd = stand.Wallet();
   }  // the game ends here
 
-  const int payout = c.collected ? 0 : (c.win ? prize : prize / 2);
+  const bool collected = c.collect != Collect::None;
+  const int payout = collected ? 0 : (c.win ? prize : prize / 2);
   log::Capture capture;
   {
     ResultStand stand(Restart(saveFile));
@@ -89,7 +95,7 @@ TEST_P(GameEndedOnTheResultScreen, TheNextStartPaysWhatWasNotCollectedOnce) {
     EXPECT_EQ(stand.scene().text("MoneyText").text, std::to_string(walletAtTheEnd + payout));
     EXPECT_FALSE(stand.scene().store().HasKey("UNCLAIMED_PRIZE"));
   }
-  EXPECT_EQ(capture.CountAt(log::Level::Info) > 0 && capture.Contains("left uncollected"), !c.collected);
+  EXPECT_EQ(capture.CountAt(log::Level::Info) > 0 && capture.Contains("left uncollected"), !collected);
   {
     ResultStand stand(Restart(saveFile));
     EXPECT_EQ(stand.Wallet(), walletAtTheEnd + payout) << "paid once";
@@ -97,9 +103,12 @@ TEST_P(GameEndedOnTheResultScreen, TheNextStartPaysWhatWasNotCollectedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameEndedOnTheResultScreen,
-                         ::testing::Values(EndCase{"WonNotCollected", true, false},
-                                           EndCase{"LostNotCollected", false, false},
-                                           EndCase{"WonAndCollected", true, true}),
+                         ::testing::Values(EndCase{"WonNotCollected", true, Collect::None},
+                                           EndCase{"LostNotCollected", false, Collect::None},
+                                           EndCase{"WonAndCollected", true, Collect::Plain},
+                                           // The advert's prize or nothing, as chosen: never the plain one later.
+                                           EndCase{"AdvertClosedEarly", true, Collect::AdvertClosedEarly},
+                                           EndCase{"AdvertRewarded", true, Collect::AdvertRewarded}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 constexpr std::array<const char*, 4> kGuided = {"UpgradeStaminaButton", "UpgradePowerButton", "UpgradeIncomeButton",
