@@ -62,7 +62,10 @@ struct PreferenceStore::Statements {
                 "INSERT OR REPLACE INTO preferences (key, int_value, text_value) VALUES (?1, NULL, ?2)"),
         deleteKey(db, file, "DELETE FROM preferences WHERE key = ?1"),
         deleteAll(db, file, "DELETE FROM preferences"),
-        keys(db, file, "SELECT key FROM preferences ORDER BY key") {}
+        keys(db, file, "SELECT key FROM preferences ORDER BY key"),
+        begin(db, file, "BEGIN IMMEDIATE"),
+        commit(db, file, "COMMIT"),
+        rollback(db, file, "ROLLBACK") {}
   Statement getInt;
   Statement getText;
   Statement getAny;
@@ -71,6 +74,9 @@ struct PreferenceStore::Statements {
   Statement deleteKey;
   Statement deleteAll;
   Statement keys;
+  Statement begin;
+  Statement commit;
+  Statement rollback;
 };
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
@@ -385,16 +391,22 @@ void PreferenceStore::CommitBatch(bool unwinding) {
   if (changes.size() > 1 || (deletesAll && !changes.empty()))
     what += fmt::format("{}{} keys together", deletesAll ? " and " : "", changes.size());
   const auto write = [&] {
-    store_detail::Exec(db_, file_, "BEGIN IMMEDIATE");
+    // One statement commits on its own.
+    if (!deletesAll && changes.size() == 1) return WriteChange(changes.begin()->first, changes.begin()->second);
+    StatementUse(statements_->begin, db_, file_).Step("cannot start a transaction");
     try {
       if (deletesAll) {
         StatementUse use(statements_->deleteAll, db_, file_);
         use.Step("cannot delete every key");
       }
       for (const auto& [key, change] : changes) WriteChange(key, change);
-      store_detail::Exec(db_, file_, "COMMIT");
+      StatementUse(statements_->commit, db_, file_).Step("cannot commit");
     } catch (...) {
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      // Never throws over the failure that brought us here.
+      if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_step(statements_->rollback.get());
+        sqlite3_reset(statements_->rollback.get());
+      }
       throw;
     }
   };
