@@ -103,9 +103,9 @@ bool GameWindow::FeedOverlay(const SDL_Event& event, Vector2 windowSize) {
 }
 
 // After the frame, before the swap or the pixel read, so pictures show it.
-void GameWindow::DrawOverlay(Vector2 size, bool acceptInput) {
+void GameWindow::DrawOverlay(Vector2 size, bool acceptInput, float frameSeconds) {
   if (!overlay_) return;
-  overlay_->BeginFrame(size, acceptInput);
+  overlay_->BeginFrame(size, acceptInput, frameSeconds);
   // A panel callback may throw (the engine reports it and goes on): the
   // frame still ends, so the next one can begin.
   struct EndsFrame {
@@ -130,7 +130,7 @@ void GameWindow::Draw() {
     renderer_->Draw(engine_->scene(), engine_->input().screenSize, engine_->time().unscaledDeltaTime);
     sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
   }
-  DrawOverlay(engine_->input().screenSize, options_.acceptInput);
+  DrawOverlay(engine_->input().screenSize, options_.acceptInput, engine_->time().unscaledDeltaTime);
   window_->Swap();
   const auto end = std::chrono::steady_clock::now();
   if (lastFrameEnd_ && onFrameTime)
@@ -144,7 +144,7 @@ void GameWindow::SaveScreenshot(const std::filesystem::path& file) {
   const Vector2 size = engine_ ? engine_->input().screenSize : window_->drawableSize();
   if (engine_ && engine_->HasScene()) renderer_->Draw(engine_->scene(), size, 0.0f);
   // A picture of the moment: the overlay is drawn but takes no input in it.
-  DrawOverlay(size, false);
+  DrawOverlay(size, false, 0.0f);
   render::WritePng(file, int(size.x), int(size.y),
                    render::FrameRenderer::ReadPixels(int(size.x), int(size.y)));
 }

@@ -77,8 +77,9 @@ class GameWindow {
   void HandleWindowEvent(const SDL_Event& event);
   // Gives `event` to ImGui; true when it goes on to the game as well.
   bool FeedOverlay(const SDL_Event& event, Vector2 windowSize);
-  // Draws the overlay's ImGui frame over the frame drawn at `size` pixels.
-  void DrawOverlay(Vector2 size, bool acceptInput);
+  // Draws the overlay's ImGui frame over the frame drawn at `size` pixels;
+  // its clock moves on by `frameSeconds` of the game's time (0: a picture).
+  void DrawOverlay(Vector2 size, bool acceptInput, float frameSeconds);
 
   Engine* engine_ = nullptr;
   GameWindowOptions options_;

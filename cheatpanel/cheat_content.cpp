@@ -19,7 +19,9 @@ constexpr float kMaxAlpha = 1.0f;
 CheatContent::CheatContent() {
   AddWidget(std::make_shared<CheatMenuSeparator::Data>("Default"));
   AddWidget(std::make_shared<CheatMenuButton::Data>([this] { OnUnlockAll(); }, "Unlock all"));
-  AddWidget(std::make_shared<CheatMenuButton::Data>([this] { OnClearPrefs(); }, "Clear progress"));
+  // Deleting the save cannot be undone: the panel asks first.
+  AddWidget(std::make_shared<CheatMenuButton::Data>([this] { OnClearPrefs(); }, "Clear progress",
+                                                    kClearProgressQuestion));
   AddWidget(std::make_shared<CheatMenuSlider::Data>([this](float alpha) { AlphaCheatButton(alpha); },
                                                     "Alpha cheat button", kMinAlpha, kMaxAlpha, kMaxAlpha));
   AddWidget(std::make_shared<CheatMenuSlider::Data>([this](float alpha) { AlphaCheatMenu(alpha); },

@@ -2,12 +2,16 @@
 // What a panel lists and calls: the "Default" section every content starts
 // with (unlock all, clear progress, the overlay's two opacities), the
 // "Project" header, then whatever a project's own content appends.
+// "Clear progress" asks for a confirmation in the panel before it runs.
 #include <vector>
 
 #include "cheatpanel/widget_data.h"
 #include "engine/core/event.h"
 
 namespace redline::cheats {
+
+// What "Clear progress" asks before it deletes anything.
+inline constexpr const char* kClearProgressQuestion = "Delete every saved value and quit?";
 
 class CheatContent {
  public:

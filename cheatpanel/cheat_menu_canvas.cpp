@@ -1,5 +1,8 @@
 #include "cheatpanel/cheat_menu_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "cheatpanel/cheat_menu_templates.h"
 #include "cheatpanel/cheats_manager.h"
 #include "cheatpanel/widget_parts.h"
@@ -141,7 +144,7 @@ void CheatMenuCanvas::HideCheatPanel() {
 }
 
 void CheatMenuCanvas::SetOpenButtonAlpha(float alpha) {
-  openButtonCanvasGroup->alpha = alpha;
+  openButtonCanvasGroup->alpha = std::isnan(alpha) ? kMinOpenButtonAlpha : std::max(alpha, kMinOpenButtonAlpha);
 }
 
 void CheatMenuCanvas::SetCheatPanelAlpha(float alpha) {

@@ -28,6 +28,10 @@ class CheatMenuCanvas : public BehaviourOf<CheatMenuCanvas> {
   // The widgets stand as rows from the list's top, in canvas units.
   static constexpr float kWidgetRowHeight = 110.0f;
   static constexpr float kWidgetRowGap = 10.0f;
+  // The open button is never fainter than this: one faded out entirely
+  // would still take every tap on its place and could not be found again
+  // to open the panel. (The window keeps the panel's own floor.)
+  static constexpr float kMinOpenButtonAlpha = 0.2f;
 
   Ref<Button> openButton;
   Ref<CanvasGroup> openButtonCanvasGroup;

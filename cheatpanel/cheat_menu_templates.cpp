@@ -75,6 +75,13 @@ GameObject& BuildButtonTemplate(Scene& scene) {
   GameObject& root = TemplateRoot(scene, "CheatMenuButton");
   root.AddComponent<CheatMenuButton>();
   AddTextButton(root, part::kButton, kWholeRow, "");
+  // While asked, the question (which a press passes through to the button)
+  // and the two answers at the row's right end, away from its centre.
+  GameObject& confirmation = ui::AddRect(root, part::kConfirmation, kWholeRow);
+  AddText(confirmation, part::kQuestion, Span(0.0f, 0.6f));
+  AddTextButton(confirmation, part::kCancel, Span(0.6f, 0.8f), CheatMenuButton::kCancelLabel, "CancelLabel");
+  AddTextButton(confirmation, part::kConfirm, Span(0.8f, 1.0f), CheatMenuButton::kConfirmLabel, "ConfirmLabel");
+  confirmation.SetActive(false);
   return root;
 }
 

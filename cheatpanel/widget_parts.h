@@ -62,6 +62,10 @@ inline constexpr const char* kField = "Field";
 inline constexpr const char* kApply = "Apply";
 inline constexpr const char* kReset = "Reset";
 inline constexpr const char* kPicker = "Picker";
+inline constexpr const char* kConfirmation = "Confirmation";
+inline constexpr const char* kQuestion = "Question";
+inline constexpr const char* kConfirm = "Confirm";
+inline constexpr const char* kCancel = "Cancel";
 }  // namespace part
 
 }  // namespace redline::cheats

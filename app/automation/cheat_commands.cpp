@@ -1,5 +1,8 @@
 // The debug overlay under a script's control (a run started with --cheats):
-//   cheat TEXT          presses the button entry labelled TEXT;
+//   cheat TEXT          presses the button entry labelled TEXT (one that
+//                       asks a confirmation then asks it, and waits);
+//   cheat TEXT confirm  presses it and answers its question: confirm or
+//   cheat TEXT cancel   cancel (only for a button that asks one);
 //   cheat TEXT VALUE    sets a slider (a number in its range), a drop-down
 //                       (an option's text; in a list of no numbers, also an
 //                       index), an input field
@@ -99,7 +102,10 @@ std::string ColorText(Color color) {
 
 std::optional<EntryView> ViewOf(Widget& widget) {
   if (auto* button = dynamic_cast<CheatMenuButton*>(&widget); button && button->currentData)
-    return EntryView{"button", button->currentData->text, std::nullopt};
+    return EntryView{"button", button->currentData->text,
+                     button->IsAskingConfirmation()
+                         ? std::optional("asks \"" + button->currentData->confirmation + "\"")
+                         : std::nullopt};
   if (auto* separator = dynamic_cast<CheatMenuSeparator*>(&widget); separator && separator->currentData)
     return EntryView{"separator", separator->currentData->text, std::nullopt};
   if (auto* slider = dynamic_cast<CheatMenuSlider*>(&widget); slider && slider->currentData)
@@ -233,15 +239,25 @@ void PickColor(CheatMenuColorPicker& entry, const std::string& text, const std::
   apply.Click();
 }
 
+// The answers a script gives a button's question, in one line with the press.
+constexpr std::string_view kConfirmAnswer = "confirm";
+constexpr std::string_view kCancelAnswer = "cancel";
+
+void PressButton(CheatMenuButton& entry, const CheatLine& line) {
+  const bool asks = entry.currentData && !entry.currentData->confirmation.empty();
+  if (line.value && (!asks || (*line.value != kConfirmAnswer && *line.value != kCancelAnswer)))
+    throw ScriptError(asks ? fmt::format("the button \"{}\" takes {} or {} as its answer, not \"{}\"", line.text,
+                                         kConfirmAnswer, kCancelAnswer, QuotedLine(*line.value))
+                           : fmt::format("\"{}\" is a button and takes no value, not \"{}\"", line.text,
+                                         QuotedLine(*line.value)));
+  Usable(entry.button, line.text).Click();
+  if (!line.value) return;
+  Usable(*line.value == kConfirmAnswer ? entry.confirmButton : entry.cancelButton, line.text).Click();
+}
+
 void Cheat(const CheatLine& line) {
   Widget& widget = FindEntry(OpenPanel(), line.text);
-  if (auto* button = dynamic_cast<CheatMenuButton*>(&widget)) {
-    if (line.value)
-      throw ScriptError(fmt::format("\"{}\" is a button and takes no value, not \"{}\"", line.text,
-                                    QuotedLine(*line.value)));
-    Usable(button->button, line.text).Click();
-    return;
-  }
+  if (auto* button = dynamic_cast<CheatMenuButton*>(&widget)) return PressButton(*button, line);
   if (!line.value) throw ScriptError(fmt::format("the cheat entry \"{}\" needs a value", line.text));
   if (auto* slider = dynamic_cast<CheatMenuSlider*>(&widget))
     return SetSlider(*slider, line.text, *line.value);

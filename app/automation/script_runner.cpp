@@ -1,5 +1,7 @@
 #include "app/automation/script_runner.h"
 
+#include <fmt/format.h>
+
 #include "app/exit_status.h"
 #include "engine/runtime/engine.h"
 
@@ -10,13 +12,16 @@ int RunScript(const Script& script, ScriptContext& context, std::ostream& errors
     const ScriptStep& step = script.steps[i];
     try {
       step.action(context);
-      // The game quit (the cheat that clears progress does): like a player's
-      // session, the run ends here, as a success.
+      // The game quit (the cheat that clears progress does). As the last
+      // line that ends the run as a success; with lines left, whatever they
+      // would have checked did not run, so the run is a script error.
       if (context.engine().quitRequested()) {
-        if (i + 1 < script.steps.size())
-          errors << "redline: " << DescribeAt(step.where, "the game quit; the rest of the script is not run")
-                 << '\n';
-        return kExitOk;
+        if (i + 1 == script.steps.size()) return kExitOk;
+        const int first = script.steps[i + 1].where.line, last = script.steps.back().where.line;
+        const std::string unrun = first == last ? fmt::format("line {}", first)
+                                                : fmt::format("lines {} to {}", first, last);
+        errors << "redline: " << DescribeAt(step.where, "the game quit here; " + unrun + " did not run") << '\n';
+        return kExitScriptError;
       }
     } catch (const ExpectFailure& failure) {
       errors << "redline: " << DescribeAt(step.where, "expect failed: " + std::string(failure.what()))

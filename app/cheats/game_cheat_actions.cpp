@@ -30,6 +30,18 @@ constexpr const char* kTutorialKey = "TUTOR_STATE";
 constexpr int kFirstTutorialStage = -1;                               // waiting for the gift
 constexpr int kLastTutorialStage = TutorialManager::kStageCount - 1;  // done
 
+// A typed value quoted in a log line: at most this many bytes of it (never
+// cut inside a UTF-8 character), then "..." when it was longer. A pasted
+// 500 000-digit value would otherwise make a log line of its own size.
+constexpr std::size_t kMaxQuotedChars = 80;
+
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kMaxQuotedChars) return std::string(text);
+  std::size_t cut = kMaxQuotedChars;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 Scene* RunningScene() {
   if (!Engine::HasInstance() || !Engine::Instance().HasScene()) return nullptr;
   return &Engine::Instance().scene();
@@ -92,7 +104,7 @@ void SetMoney(std::string_view entry, const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [stop, failure] = std::from_chars(text.data(), end, value);
   if (text.empty() || failure != std::errc{} || stop != end || value < 0) {
-    log::Error("[Cheats] {}: \"{}\" is not a whole number from 0 to {}; nothing changed", entry, text,
+    log::Error("[Cheats] {}: \"{}\" is not a whole number from 0 to {}; nothing changed", entry, Quoted(text),
                std::numeric_limits<int>::max());
     return;
   }

@@ -33,7 +33,8 @@ const GameSettings& RunningSettings();
 // balance as it does any income.
 void AddMoney(std::string_view entry, int amount);
 // `text` as the wallet's balance: a whole number from 0 to the int maximum
-// in plain decimal digits (a leading '+' or '-', spaces, anything else is refused).
+// in plain decimal digits (a leading '+' or '-', spaces, anything else is
+// refused; the error quotes at most the first 80 characters of the text).
 void SetMoney(std::string_view entry, const std::string& text);
 
 // The highest bike index the catalogue and the save allow.

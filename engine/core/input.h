@@ -16,6 +16,8 @@ class Input {
   void QueuePointerMove(Vector2 screenPosition);
 
   void BeginFrame();
+  // Whether queued events wait for a later frame (one press and one release land a frame).
+  bool HasQueuedEvents() const { return !queue_.empty(); }
 
   bool GetMouseButtonDown() const { return down_; }    // went down this frame
   bool GetMouseButtonUp() const { return up_; }        // went up this frame

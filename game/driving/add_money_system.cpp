@@ -3,8 +3,11 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/progression/upgrade_levels.h"
+#include "game/world/amount_text.h"
 #include "game/world/money_manager.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_math.h"
@@ -15,6 +18,8 @@ namespace {
 // Below this squared length a request's position means "no floating amount".
 constexpr float kNoPositionSqrMagnitude = 9.9999994e-11f;
 constexpr float kFloatingAmountSeconds = 2.0f;
+// An upgrade card's price when its level cannot rise.
+constexpr const char* kNotForSaleText = "MAX";
 
 }  // namespace
 
@@ -23,7 +28,7 @@ void AddMoneySystem::Init() {
     Ecs::MoneyComponent& wallet = entry.Get<Ecs::MoneyComponent>();
     MoneyManager& manager = *wallet.moneyManager;
     manager.Load(GlobalManager::GetMoney());
-    wallet.moneyText->text = std::to_string(manager.money);
+    wallet.moneyText->text = AmountText(manager.money, kWalletDigits);
     SetUpgradeTexts(manager.money);
   }
 }
@@ -40,7 +45,7 @@ void AddMoneySystem::Run() {
       Ecs::MoneyComponent& wallet = walletEntry.Get<Ecs::MoneyComponent>();
       MoneyManager& manager = *wallet.moneyManager;
       manager.money = SaturatingAdd(manager.money, request.count);
-      wallet.moneyText->text = std::to_string(manager.money);
+      wallet.moneyText->text = AmountText(manager.money, kWalletDigits);
       SetUpgradeTexts(manager.money);
     }
 
@@ -61,11 +66,21 @@ void AddMoneySystem::SetUpgradeTexts(int money) {
   for (auto entry : world->Filter<Ecs::UpgradesComponent>()) {
     Ecs::UpgradesComponent& upgrades = entry.Get<Ecs::UpgradesComponent>();
     for (std::size_t i = 0; i < upgrades.upgradeCostTexts.size(); ++i) {
+      Text& label = *upgrades.upgradeCostTexts[i];
+      Button* button = i < upgrades.upgradeButtons.size() ? upgrades.upgradeButtons[i].get() : nullptr;
+      // A level that cannot rise is not for sale; once it could again (another
+      // bike), its button is pressable again.
+      if (!LevelCanRise(upgrades.upgrades.at(i))) {
+        label.text = kNotForSaleText;
+        if (button) button->interactable = false;
+        continue;
+      }
+      if (label.text == kNotForSaleText && button) button->interactable = true;
       const int cost = upgrades.upgradesCurrentCost.at(i);
       // A price equal to the balance is affordable.
       const bool affordable = cost <= money;
       upgrades.upgradeAdImages.at(i)->sprite = upgrades.upgradeAdSprites.at(affordable ? 0 : 1);
-      upgrades.upgradeCostTexts[i]->text = affordable ? std::to_string(cost) : "FREE";
+      label.text = affordable ? AmountText(cost, kUpgradePriceDigits) : "FREE";
     }
   }
 }

@@ -1,15 +1,16 @@
 #pragma once
 // What the scenes set aside for the effects' largest burst: the coins of a
-// Coins effect for 200 000 money, each a copy of the coin template (an object
+// Coins effect at its cap (200 000 money or more), each a copy of the coin template (an object
 // with an image), a grow-then-fly sequence of two tweens and a
 // deferred destroy, all made in one frame.
 #include <cstddef>
 
 #include "engine/runtime/burst_reservation.h"
+#include "game/fx/fx_system.h"
 
 namespace redline {
 
-inline constexpr std::size_t kReservedBurstCoins = 10000;
+inline constexpr std::size_t kReservedBurstCoins = FXSystem::kMaxCoinsPerBurst;
 // Small-block memory one coin takes (measured: fx_first_burst_bench's
 // small_block_bytes counter over its coins, rounded up).
 inline constexpr std::size_t kSmallBlockBytesPerCoin = 1536;

@@ -138,8 +138,8 @@ void FXSystem::ButtonShake(const Ecs::FXEvent& request) {
 }
 
 void FXSystem::Coins(const Ecs::FXEvent& request, const Ecs::FXComponent& fx) {
-  if (request.count < kMoneyPerCoin) return;
-  const int coins = request.count / kMoneyPerCoin;
+  const int coins = CoinsFor(request.count);
+  if (coins == 0) return;
   const GameObject& coinTemplate = *fx.moneyCoinFX;
   GameObject& layer = fx.uiFxParent->gameObject();
   Scene& scene = CurrentScene();

@@ -16,8 +16,18 @@ class FXSystem : public IEcsSystem {
 
   // Where the coins of a Coins effect fly to, in the coin layer's units.
   static constexpr Vector3 kCoinsTarget{142.0f, 447.0f, 0.0f};
-  // One coin per this much money received.
+  // One coin per this much money received...
   static constexpr int kMoneyPerCoin = 20;
+  // ...up to this many in one burst; past it each coin stands for a larger
+  // share of the amount (the wallet is paid the whole amount either way).
+  static constexpr int kMaxCoinsPerBurst = 10000;
+
+  // The coins one Coins effect of `count` money builds.
+  static constexpr int CoinsFor(int count) {
+    if (count < kMoneyPerCoin) return 0;
+    const int coins = count / kMoneyPerCoin;
+    return coins < kMaxCoinsPerBurst ? coins : kMaxCoinsPerBurst;
+  }
 
  private:
   void CarryOut(const Ecs::FXEvent& request, const Ecs::FXComponent& fx,

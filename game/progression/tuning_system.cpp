@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/progression/part_look.h"
 #include "game/progression/tuning_parts.h"
+#include "game/world/amount_text.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 #include "game/world/money_math.h"
@@ -46,7 +47,7 @@ void ShowBought(const PartButton& part, const Ecs::GameComponent& game) {
 void ShowForSale(const PartButton& part, const Ecs::GameComponent& game, int price) {
   if (part.image) part.image->sprite = game.saleSprite;
   if (part.button) part.button->SetEnabled(true);
-  if (part.price) part.price->text = std::to_string(price);
+  if (part.price) part.price->text = AmountText(price, kTuningPriceDigits);
 }
 
 const Material& GoodMaterial(const Ecs::GameComponent& game, int bike) {
@@ -77,6 +78,7 @@ void TuningSystem::Run() {
     (void)entry;
     InitEvent();
   }
+  FollowWallet();
   for (auto entry : world->Filter<Ecs::TuningEvent>()) {
     // Gone before it is carried out, so a request that fails is not tried
     // again every frame.
@@ -143,9 +145,27 @@ void TuningSystem::Buy(const Ecs::TuningEvent& request) {
       if (const int position = ButtonOfPart(request.type); position >= 0)
         ShowBought(ButtonAt(*contentParent, position), game);
       CheckTuningCost(moneyAfterTun, bike, *contentParent);
+      pressableFor_ = moneyAfterTun;  // what the wallet holds once the charge lands
     }
   }
   SaveWalletsNow(*world);
+}
+
+void TuningSystem::FollowWallet() {
+  for (auto gameEntry : world->Filter<Ecs::GameComponent>()) {
+    Transform* contentParent = gameEntry.Get<Ecs::GameComponent>().contentParent.get();
+    // Closed, the screen's buttons are set afresh when it opens.
+    if (!contentParent || !contentParent->gameObject().activeInHierarchy()) {
+      pressableFor_.reset();
+      continue;
+    }
+    for (auto walletEntry : world->Filter<Ecs::MoneyComponent>()) {
+      const int money = walletEntry.Get<Ecs::MoneyComponent>().moneyManager->money;
+      if (pressableFor_ == money) continue;
+      CheckTuningCost(money, GlobalManager::GetCurrentBike(), *contentParent);
+      pressableFor_ = money;
+    }
+  }
 }
 
 void TuningSystem::Tuning(Transform& transform, PartType type, const Material& good, bool isUpgrade) {
@@ -178,9 +198,10 @@ void TuningSystem::CheckTuningCost(int moneyAfterTun, int curBike, Transform& co
   for (int position = 0; position < buttons; ++position) {
     Button* button = contentParent.GetChild(position).gameObject().GetComponent<Button>();
     if (!button) continue;
-    const float price = GlobalManager::MoneyForTun(TuningPriceIndex(PartOnButton(position)), curBike);
-    // Compared unrounded, exactly (in double): a price of 120.0000076 is more than 120.
-    if (static_cast<double>(price) <= static_cast<double>(moneyAfterTun))
+    // The whole price the button shows, which is what a purchase charges.
+    const int price =
+        std::max(0, SaturatingFloorToInt(GlobalManager::MoneyForTun(TuningPriceIndex(PartOnButton(position)), curBike)));
+    if (price <= moneyAfterTun)
       button->interactable = true;
     else if (button->enabled())
       button->interactable = false;

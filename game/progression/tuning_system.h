@@ -9,6 +9,8 @@
 // fits the part, raises a Sparks effect at it and, for the parts that give
 // one, a silent upgrade request; the upgrade system saves the bike when it
 // applies that request. Parts that give none are saved at once.
+#include <optional>
+
 #include "engine/ecs/ecs.h"
 #include "engine/graphics/material.h"
 #include "engine/scene/transform.h"
@@ -28,15 +30,22 @@ class TuningSystem : public IEcsSystem {
   // Dresses part `type` of the bike model under `transform` (its first
   // child) with `good`; with `isUpgrade` also records the purchase.
   void Tuning(Transform& transform, PartType type, const Material& good, bool isUpgrade);
-  // After a purchase: a button whose part the rest of the wallet can pay
-  // becomes pressable; an enabled one that it cannot, not pressable. The
-  // test uses the unrounded price, as a float.
+  // After a purchase, and whenever the wallet changes while the tuning
+  // screen shows: a button whose part the money can pay becomes pressable;
+  // an enabled one that it cannot, not pressable. The test uses the whole
+  // price the button shows (and a purchase charges).
   void CheckTuningCost(int moneyAfterTun, int curBike, Transform& contentParent);
 
  private:
   void Refresh(Ecs::GameComponent& game);
   void Buy(const Ecs::TuningEvent& request);
+  // Re-tests the part buttons when the wallet has changed on the open screen.
+  void FollowWallet();
   void GiveUpgrade(PartType type);
+
+  // The wallet amount the part buttons were last tested against, while the
+  // tuning screen shows.
+  std::optional<int> pressableFor_;
 };
 
 }  // namespace redline

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/progression/upgrade_levels.h"
 #include "game/world/components.h"
 #include "game/world/event_components.h"
 #include "game/world/money_manager.h"
@@ -23,8 +24,20 @@ void UpgradeCheckSystem::Run() {
   for (auto entry : world->Filter<Ecs::UpgradeEvent>()) {
     // 1 waits for its reward, 2 is granted: both are past the wallet.
     if (entry.Get<Ecs::UpgradeEvent>().state != 0) continue;
+    if (!EveryLevelCanRise(entry.Get<Ecs::UpgradeEvent>().type)) {
+      DropButtonShakes();
+      world->DestroyEntity(entry);
+      continue;
+    }
     if (!EveryWalletPays(entry.Get<Ecs::UpgradeEvent>().type)) OfferFreeUpgrade(entry);
   }
+}
+
+bool UpgradeCheckSystem::EveryLevelCanRise(UpgradeType type) {
+  if (type > UpgradeType::Income) return true;
+  for (auto panel : world->Filter<Ecs::UpgradesComponent>())
+    if (!LevelCanRise(panel.Get<Ecs::UpgradesComponent>().upgrades.at(std::size_t(type)))) return false;
+  return true;
 }
 
 bool UpgradeCheckSystem::EveryWalletPays(UpgradeType type) {

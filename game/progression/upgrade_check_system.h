@@ -8,6 +8,8 @@
 //     then applies without charge;
 //   - an advert that closes without the reward, or cannot be shown (also
 //     when the toolkit has no ad manager), discards the request.
+// A request for a visible upgrade whose level cannot rise any more is not
+// for sale: it is discarded with its button shakes, and nothing is offered.
 // Every rewarded request ends with its close callback, after the reward too;
 // a close that finds its request granted (or already applied) does nothing.
 //
@@ -48,6 +50,9 @@ class UpgradeCheckSystem : public IEcsSystem {
   };
   using Handler = void (UpgradeCheckSystem::*)(EcsEntity);
 
+  // Whether the level of `type` can rise on every panel (silent kinds always
+  // pass: a fitted part saves with its request).
+  bool EveryLevelCanRise(UpgradeType type);
   // Whether every wallet holds the price of the next level of `type`.
   bool EveryWalletPays(UpgradeType type);
   void OfferFreeUpgrade(EcsEntity request);

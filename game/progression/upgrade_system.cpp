@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
+#include "game/world/amount_text.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 #include "game/world/money_math.h"
@@ -120,7 +121,8 @@ void UpgradeSystem::DrawLevel(const Ecs::UpgradesComponent& panel, int type) {
   const auto index = std::size_t(type);
   const int level = panel.upgrades[index];
   if (index < panel.upgradeLevelTexts.size())
-    if (Text* label = panel.upgradeLevelTexts[index].get()) label->text = fmt::format("LEVEL {0}", level);
+    if (Text* label = panel.upgradeLevelTexts[index].get())
+      label->text = fmt::format("LEVEL {0}", AmountText(level, kLevelLabelDigits));
   if (index < panel.upgradeMasks.size()) SetMask(level, panel.upgradeMasks[index]);
 }
 

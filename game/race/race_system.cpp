@@ -30,6 +30,7 @@
 #include "game/race/race_scene_data.h"
 #include "game/race/race_setup.h"
 #include "game/race/race_tunables.h"
+#include "game/world/amount_text.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_math.h"
 #include "toolkit/adapters/analytycs_manager.h"
@@ -182,8 +183,8 @@ void RaceSystem::Begin(EcsEntity entity, Ecs::RaceEvent& race) {
     slider->SetValue(0.0f);
   }
   const int prize = GlobalManager::GetWinMoney();
-  setup.prizeTexts[kHalfPrizeText]->text = std::to_string(prize / 2);
-  setup.prizeTexts[kPrizeText]->text = std::to_string(prize);
+  setup.prizeTexts[kHalfPrizeText]->text = AmountText(prize / 2, kResultAmountDigits);
+  setup.prizeTexts[kPrizeText]->text = AmountText(prize, kResultAmountDigits);
 
   if (toolkit::AnalytycsManager* analytics = toolkit::CorvoToolKit::Instance().analyticsManager()) {
     const int cycle = std::clamp(SaturatingAdd(GlobalManager::GetLateGameState(), 1), 0, 1);

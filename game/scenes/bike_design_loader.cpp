@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,8 +25,46 @@ using Json = nlohmann::json;
 // How far garageOffsetZ may put the back axle from the rollers' cradle
 // before the tyre visibly sinks into a roller or floats off it.
 constexpr float kCradleTolerance = 0.005f;
-// A fork raked this far or more no longer reaches the front axle in front of the steering head.
-constexpr float kMaxForkRakeDegrees = 60.0f;
+
+// The range of every designer number, in model units (a bike is about 1 tall
+// and 2 long, its origin between the axles) unless the row says otherwise.
+// Outside them the models come apart, the rider cannot reach the bar, the
+// dyno or the race camera lose the bike, or a race no longer ends the way
+// its times say. A list field's row bounds each of its numbers.
+struct NumberRange {
+  std::string_view field;
+  float min;
+  float max;
+  std::string_view why;  // what the bound protects, for the designer
+};
+
+constexpr NumberRange kNumberRanges[] = {
+    {"wheelbase", 1.0f, 2.0f, "the dyno's rollers and the garage camera frame a bike of this length"},
+    {"frontRadius", 0.2f, 0.45f, "beside the back wheel's 0.33"},
+    {"backTyreWidth", 0.05f, 0.35f, ""},
+    {"frontTyreWidth", 0.05f, 0.35f, ""},
+    {"forkRakeDegrees", 0.0f, 45.0f, "degrees; further back the fork misses the front axle"},
+    {"seatHeight", 0.4f, 1.3f, "above the ground, where the rider sits"},
+    {"seatLength", 0.2f, 1.0f, ""},
+    {"seatZ", -0.8f, 0.8f, "within the wheelbase"},
+    {"tankSize", 0.05f, 0.8f, "on every axis"},
+    {"tankZ", -0.8f, 0.8f, "within the wheelbase"},
+    {"barWidth", 0.2f, 1.2f, "the rider's hands reach the grips"},
+    {"barHeight", 0.6f, 1.6f, "above the ground, the rider's hands reach it"},
+    {"fireOffsets", -1.5f, 1.5f, "every coordinate, near the bike"},
+    // Both racers' pivots are compared at the finish: a difference between
+    // two bikes' offsets must stay well under the 0.04 s lead a race won
+    // with exactly the demanded upgrades has (about 0.24 units at the
+    // slowest race the settings allow), and a pivot far behind its bike
+    // never reaches the finish line.
+    {"raceOffsetZ", -0.1f, 0.1f, "the race compares the two bikes' pivots at the finish"},
+};
+
+const NumberRange& RangeOf(std::string_view field) {
+  for (const NumberRange& range : kNumberRanges)
+    if (range.field == field) return range;
+  throw std::logic_error(fmt::format("Bikes.json reader: no range for the field \"{}\"", field));
+}
 
 constexpr std::pair<std::string_view, BikeStyle> kStyles[] = {
     {"Sport", BikeStyle::Sport},         {"Naked", BikeStyle::Naked},         {"Chopper", BikeStyle::Chopper},
@@ -106,27 +145,23 @@ class BikeReader {
       if (std::find(std::begin(kFields), std::end(kFields), item.key()) == std::end(kFields))
         problems_.push_back(fmt::format("\"{}\" is not a field of a bike (a misspelling?)", item.key()));
     const bool styled = Field([&] { d.style = OneOf("style", kStyles); });
-    const bool wheelbase = Field([&] { d.wheelbase = Positive("wheelbase"); });
-    Field([&] { d.frontRadius = Positive("frontRadius"); });
-    Field([&] { d.backTyreWidth = Positive("backTyreWidth"); });
-    Field([&] { d.frontTyreWidth = Positive("frontTyreWidth"); });
-    Field([&] {
-      d.forkRakeDegrees = Number("forkRakeDegrees");
-      if (d.forkRakeDegrees < 0.0f || d.forkRakeDegrees >= kMaxForkRakeDegrees)
-        Fail("forkRakeDegrees",
-             fmt::format("is {}, must be from 0 up to {}", d.forkRakeDegrees, kMaxForkRakeDegrees));
-    });
-    Field([&] { d.seatHeight = Positive("seatHeight"); });
-    Field([&] { d.seatLength = Positive("seatLength"); });
-    Field([&] { d.seatZ = Number("seatZ"); });
+    const bool wheelbase = Field([&] { d.wheelbase = Ranged("wheelbase"); });
+    Field([&] { d.frontRadius = Ranged("frontRadius"); });
+    Field([&] { d.backTyreWidth = Ranged("backTyreWidth"); });
+    Field([&] { d.frontTyreWidth = Ranged("frontTyreWidth"); });
+    Field([&] { d.forkRakeDegrees = Ranged("forkRakeDegrees"); });
+    Field([&] { d.seatHeight = Ranged("seatHeight"); });
+    Field([&] { d.seatLength = Ranged("seatLength"); });
+    Field([&] { d.seatZ = Ranged("seatZ"); });
     Field([&] {
       d.tankSize = Point("tankSize", At("tankSize"));
       for (int axis = 0; axis < 3; ++axis)
         if (d.tankSize[axis] <= 0.0f) Fail("tankSize", "must be positive on every axis");
+      for (int axis = 0; axis < 3; ++axis) InRange(fmt::format("tankSize[{}]", axis), "tankSize", d.tankSize[axis]);
     });
-    Field([&] { d.tankZ = Number("tankZ"); });
-    Field([&] { d.barWidth = Positive("barWidth"); });
-    Field([&] { d.barHeight = Positive("barHeight"); });
+    Field([&] { d.tankZ = Ranged("tankZ"); });
+    Field([&] { d.barWidth = Ranged("barWidth"); });
+    Field([&] { d.barHeight = Ranged("barHeight"); });
     Field([&] { d.fittedColor = Colour("fittedColor"); });
     Field([&] { d.fittedFinish = OneOf("fittedFinish", kFinishes); });
     Field([&] { d.offeredParts = Parts("offeredParts"); });
@@ -142,7 +177,7 @@ class BikeReader {
              fmt::format("is {}; with a wheelbase of {} the back wheel sits on the dyno's rollers at {:.4g}",
                          d.garageOffsetZ, d.wheelbase, onRollers));
     });
-    Field([&] { d.raceOffsetZ = Number("raceOffsetZ"); });
+    Field([&] { d.raceOffsetZ = Ranged("raceOffsetZ"); });
     return d;
   }
 
@@ -179,10 +214,21 @@ class BikeReader {
   }
   float Number(std::string_view field) const { return Number(field, At(field)); }
 
-  float Positive(std::string_view field) const {
+  // A number within its row of kNumberRanges; a size (a row from above 0)
+  // that is not positive says so first.
+  float Ranged(std::string_view field) const {
     const float number = Number(field);
-    if (number <= 0.0f) Fail(field, fmt::format("is {}, must be positive", number));
-    return number;
+    if (RangeOf(field).min > 0.0f && number <= 0.0f) Fail(field, fmt::format("is {}, must be positive", number));
+    return InRange(field, field, number);
+  }
+
+  // `value` of `field` (a name or a list entry) within the range of `row`.
+  float InRange(std::string_view field, std::string_view row, float value) const {
+    const NumberRange& range = RangeOf(row);
+    if (!(value >= range.min && value <= range.max))
+      Fail(field, fmt::format("is {}, must be from {} to {}{}{}", value, range.min, range.max,
+                              range.why.empty() ? "" : ": ", range.why));
+    return value;
   }
 
   // A list of exactly `count` numbers.
@@ -247,8 +293,11 @@ class BikeReader {
                               tips == 1 ? "" : "s", Text("style"), KindOf(value),
                               value.is_array() ? fmt::format(" of {}", value.size()) : ""));
     std::vector<Vector3> offsets;
-    for (std::size_t i = 0; i < tips; ++i)
-      offsets.push_back(Point(fmt::format("{}[{}]", field, i), value[i]));
+    for (std::size_t i = 0; i < tips; ++i) {
+      const std::string tip = fmt::format("{}[{}]", field, i);
+      offsets.push_back(Point(tip, value[i]));
+      for (int axis = 0; axis < 3; ++axis) InRange(fmt::format("{}[{}]", tip, axis), field, offsets.back()[axis]);
+    }
     return offsets;
   }
 

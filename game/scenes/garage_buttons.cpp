@@ -39,15 +39,14 @@ void WireGarageButtons(const GarageUi& ui, const ScreenManagers& managers) {
     if (uiManager) uiManager->Race(0);
   };
   // Each collect button pays (the advert one the roulette's amount, once the
-  // advert rewards) and leads back to the garage.
+  // advert rewards) and leads back to the garage; a collect that is ignored
+  // (within the lock, or an advert that cannot be shown) stays where it is.
   ui.win.claimAdButton.onClick += [eventManager, uiManager] {
-    if (eventManager) eventManager->TakeMoney(true);
-    if (uiManager) uiManager->OpenMenu(true);
+    if (eventManager && eventManager->TakeMoney(true) && uiManager) uiManager->OpenMenu(true);
   };
   for (Button* claim : {&ui.win.claimButton, &ui.lose.claimButton})
     claim->onClick += [eventManager, uiManager] {
-      if (eventManager) eventManager->TakeMoney(false);
-      if (uiManager) uiManager->OpenMenu(false);
+      if (eventManager && eventManager->TakeMoney(false) && uiManager) uiManager->OpenMenu(false);
     };
 
   // The gift pays the start bonus and moves the tutorial on.

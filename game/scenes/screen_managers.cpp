@@ -27,6 +27,7 @@ void ConfigureEvents(EventManager& events, const GarageUi& ui) {
   events.movingArrow = ui.win.rouletteArrow.ref();
   events.countText = ui.win.countText.ref();
   events.multiplierText = ui.win.multiplierText.ref();
+  events.rouletteAdButton = ui.win.claimAdButton.ref();
   events.arrowRotations.assign(kRouletteDividers.begin(), kRouletteDividers.end());
 }
 

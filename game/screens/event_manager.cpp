@@ -1,5 +1,6 @@
 #include "game/screens/event_manager.h"
 
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -84,31 +85,63 @@ void EventManager::Boost(BoostType type) {
   }
 }
 
-void EventManager::TakeMoney(bool isRv) {
-  if (!ableTakeMoney) return;
+bool EventManager::TakeMoney(bool isRv) {
+  if (!ableTakeMoney) return false;
+  if (isRv) return TakeMoneyByAdvert();
   GlobalManager::CompleteRace();
-  ableTakeMoney = false;
-  Invoke(*this, [this] { AbleTakeMoney(); }, roulette::kCollectLockSeconds);
+  LockCollects();
   StopRoulette();
-  if (isRv) {
-    toolkit::AdManager* ads = toolkit::CorvoToolKit::Instance().adManager();
-    if (ads == nullptr) return;  // no adverts at all: nothing is paid
-    // The roulette stopped above, so the reward pays the `count` the button
-    // showed when pressed; a destroyed EventManager pays nothing.
-    ads->ShowRewardedAd(
-        kRouletteAdPlacement,
-        [self = ref()] {
-          if (self) self->RecieveMoney();
-        },
-        [] {
-          // Closed without its reward: the prize is spent all the same.
-          GlobalManager::ClearUnclaimedPrize();
-          GlobalManager::RvClosed();
-        });
-    return;
-  }
   count = isRaceWon ? moneyForWin : moneyForWin / 2;
   RecieveMoney();
+  return true;
+}
+
+bool EventManager::TakeMoneyByAdvert() {
+  // The roulette stops first, so the reward pays the `count` the button
+  // showed when pressed, and an advert that cannot be shown leaves it stopped.
+  StopRoulette();
+  toolkit::AdManager* ads = toolkit::CorvoToolKit::Instance().adManager();
+  if (ads == nullptr || !ads->CanShowRewardedAd()) return false;
+  // A request the advert layer refuses ends with its close inside the call;
+  // the lock is held meanwhile, so nothing it calls collects twice.
+  struct Outcome {
+    bool rewarded = false;
+    bool closed = false;
+    bool shown = false;  // the request was not refused inside the call
+  };
+  auto outcome = std::make_shared<Outcome>();
+  ableTakeMoney = false;
+  ads->ShowRewardedAd(
+      kRouletteAdPlacement,
+      [self = ref(), outcome] {
+        outcome->rewarded = true;
+        if (self) self->RecieveMoney();  // a destroyed EventManager pays nothing
+      },
+      [outcome] {
+        outcome->closed = true;
+        // Shown and closed without its reward: the prize is spent all the same.
+        if (outcome->shown && !outcome->rewarded) GlobalManager::ClearUnclaimedPrize();
+        GlobalManager::RvClosed();
+      });
+  outcome->shown = !outcome->closed;
+  if (outcome->closed && !outcome->rewarded) {
+    ableTakeMoney = true;  // not shown: the prize is still to be collected
+    return false;
+  }
+  GlobalManager::CompleteRace();
+  LockCollects();
+  return true;
+}
+
+void EventManager::LockCollects() {
+  ableTakeMoney = false;
+  Invoke(*this, [this] { AbleTakeMoney(); }, roulette::kCollectLockSeconds);
+}
+
+void EventManager::Update() {
+  if (!rouletteAdButton) return;
+  const toolkit::AdManager* ads = toolkit::CorvoToolKit::Instance().adManager();
+  rouletteAdButton->interactable = ads != nullptr && ads->CanShowRewardedAd();
 }
 
 void EventManager::RecieveMoney() {

@@ -15,6 +15,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/world/game_enums.h"
 
@@ -36,6 +37,8 @@ class EventManager : public BehaviourOf<EventManager> {
   Ref<Text> countText;
   Ref<Text> multiplierText;
   std::vector<float> arrowRotations;
+  // The advert collect: pressable only while a rewarded advert can be shown.
+  Ref<Button> rouletteAdButton;
 
   // The roulette's state. `count`: what the advert collect pays, set by the
   // turning roulette and by the plain collect only.
@@ -48,6 +51,8 @@ class EventManager : public BehaviourOf<EventManager> {
 
   // Listens for the world, the boosts and the end of races.
   void Awake() override;
+  // The advert collect follows whether an advert is ready.
+  void Update() override;
   void OnDestroy() override;
 
   void LoadWorld(EcsWorld& world);
@@ -65,8 +70,11 @@ class EventManager : public BehaviourOf<EventManager> {
   void ChangeBike(bool isPlus);
   // A collect button of a result screen. isRv: the multiplied prize shown,
   // paid when the advert's reward comes; otherwise the prize after a win,
-  // half of it after a loss. Ignored for a second after an accepted collect.
-  void TakeMoney(bool isRv);
+  // half of it after a loss. Returns whether the collect was accepted (the
+  // result screen may lead on); an ignored one changes nothing. Ignored for
+  // a second after an accepted collect; an advert collect whose advert cannot
+  // be shown stops the roulette and leaves the plain collect to be taken.
+  bool TakeMoney(bool isRv);
   // The start bonus of the settings, without coins.
   void TakeStartMoney();
   // A boost of `type` for its full time, beside any of its kind still running.
@@ -85,6 +93,10 @@ class EventManager : public BehaviourOf<EventManager> {
   template <class T>
   void Raise(const T& request);
   void StopRoulette();
+  // Closes the collect lock for its second.
+  void LockCollects();
+  // The advert collect once the lock is open: whether its advert was shown.
+  bool TakeMoneyByAdvert();
   void ShowMultiplier();
   Routine MovingArrow();
 

@@ -80,6 +80,13 @@ void UIManager::TurnOffTutorial() {
 }
 
 void UIManager::OpenScreen(ScreenType type) {
+  if (type != ScreenType::Tuning) {
+    if (pendingTip_ != 0) Engine::Instance().routines().Stop(pendingTip_);
+    pendingTip_ = 0;
+    // A tip still tapping would tap on whatever screen comes next.
+    if (tipShown_ && finger && finger->IsTapping()) finger->DisableFinger();
+    tipShown_ = false;
+  }
   for (const Ref<GameObject>& screen : uiScreens) SetActive(screen, false);
   SetActive(uiScreens[Index(type)], true);
   if (type == ScreenType::Main) {
@@ -161,8 +168,9 @@ void UIManager::OpenMainScreen() {
 }
 
 void UIManager::OpenTuning() {
-  if (GlobalManager::GetTuningOpenState() == 0 && finger) Invoke(*this, [this] { FingerShow(); }, kTuningTipDelay);
   OpenScreen(ScreenType::Tuning);
+  if (GlobalManager::GetTuningOpenState() == 0 && finger && pendingTip_ == 0)
+    pendingTip_ = Invoke(*this, [this] { FingerShow(); }, kTuningTipDelay);
   SetActive(upgradesCanvas, false);
   SetActive(staminaCanvas, false);
   SetActive(garageCamera, false);
@@ -180,11 +188,13 @@ void UIManager::OpenTuning() {
 }
 
 void UIManager::FingerShow() {
+  pendingTip_ = 0;
   if (!finger) return;
   GameObject& object = finger->gameObject();
   object.SetActive(true);
   object.transform().localPosition = tipFingerPos;
   finger->Click();
+  tipShown_ = true;
   GlobalManager::SetTuningOpenState();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/routines.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
@@ -122,6 +123,10 @@ class UIManager : public BehaviourOf<UIManager> {
   GameObject* ResultButtons(ScreenType type) const;
 
   std::array<tween::Tween, 2> paddingTweens_;  // each indicator emptying
+  // The tuning tip waiting for its second; cancelled when the screen is
+  // left before it shows, so it waits for the next visit.
+  RoutineId pendingTip_ = 0;
+  bool tipShown_ = false;  // the finger on the tuning screen, until it is left
 };
 
 }  // namespace redline

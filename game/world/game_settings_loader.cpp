@@ -125,6 +125,51 @@ struct ListCheck {
   }
 };
 
+// Lists whose entries must also lie in a range for the game to keep working.
+struct IntListRange {
+  std::string_view field;
+  std::vector<int> GameSettings::*list;
+  int min;
+  int max;
+  std::string_view why;
+};
+
+const IntListRange kIntListRanges[] = {
+    // A race's times and the finish the two bikes are compared at follow
+    // from these seconds; a longer race would outlast any player, and the
+    // bike catalogue's race offsets are bounded for races up to this long.
+    {"raceTime", &GameSettings::raceTime, 1, 30, "seconds of a race at that level"},
+};
+
+// Numbers that must lie in a range for the game to keep working.
+struct FloatRange {
+  std::string_view field;
+  float GameSettings::*value;
+  float max;  // from 0, which the not-negative check already asks
+  std::string_view why;
+};
+
+const FloatRange kFloatRanges[] = {
+    // Revving pays nothing until these run out: a longer wait would leave a
+    // player revving for no money, with no error anywhere.
+    {"startMoneyEarnTimer", &GameSettings::startMoneyEarnTimer, 10.0f, "seconds of revving before the first pay"},
+    {"moneyEarnTimer", &GameSettings::moneyEarnTimer, 10.0f, "seconds between two pays while revving"},
+};
+
+void CheckRanges(const GameSettings& s, std::string_view source) {
+  for (const FloatRange& range : kFloatRanges)
+    if (!(s.*range.value <= range.max))
+      Fail(source, fmt::format("{} is {}, must be from 0 to {} ({})", range.field, s.*range.value, range.max,
+                               range.why));
+  for (const IntListRange& range : kIntListRanges) {
+    const std::vector<int>& list = s.*range.list;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] < range.min || list[i] > range.max)
+        Fail(source, fmt::format("{}[{}] is {}, must be from {} to {} ({})", range.field, i, list[i], range.min,
+                                 range.max, range.why));
+  }
+}
+
 void Validate(const GameSettings& s, std::string_view source, const Json* asset) {
   CheckNotNegative(source, "startMoney", s.startMoney);
   CheckNotNegative(source, "startBonusMoney", s.startBonusMoney);
@@ -148,6 +193,7 @@ void Validate(const GameSettings& s, std::string_view source, const Json* asset)
   check("raceTime", s.raceTime, kLevels, "one per level 0 to 5");
   check("upgradesNeedPerLevel", s.upgradesNeedPerLevel, static_cast<std::size_t>(s.winsToOpen),
         fmt::format("one per win toward an unlock, winsToOpen is {}", s.winsToOpen));
+  CheckRanges(s, source);
 }
 
 }  // namespace

@@ -30,13 +30,25 @@ namespace {
 using cheats::CheatMenuCanvas;
 
 constexpr const char* kWindowTitle = "Cheats";
-constexpr ImGuiWindowFlags kWindowFlags =
-    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
-    ImGuiWindowFlags_NoSavedSettings;
+// The window draws its own title bar (the title and Close, never scrolled
+// away) above a child that scrolls the entries.
+constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
+                                          ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                                          ImGuiWindowFlags_NoScrollWithMouse;
 const ImVec4 kSectionHeaderColour{1.0f, 0.78f, 0.25f, 1.0f};
+const ImVec4 kConfirmColour{0.70f, 0.16f, 0.14f, 1.0f};
 // The colour picker's square grows with its width; this share of the
 // window's width keeps it from filling a portrait screen.
 constexpr float kColorPickerWidthShare = 0.45f;
+// The faintest the entries are drawn, whatever the panel's opacity asks:
+// ImGui skips a window drawn fully transparent, which would leave a panel
+// that takes every press and shows nothing. The title bar is always opaque.
+constexpr float kMinEntriesAlpha = 0.2f;
+// After the panel opens its controls take no press until this long has
+// passed and every pointer is up: the rest of the gesture that opened it (a
+// double tap on the open button) lands on whatever entry opened under it.
+constexpr double kOpeningGestureSeconds = 0.5;
 
 // ImGui's float slider refuses bounds beyond half the float range (and a
 // NaN); an entry's bounds are brought within them for drawing only.
@@ -51,8 +63,15 @@ const std::string& TextOf(const Ref<Text>& label) {
   return text ? text->text : kNone;
 }
 
+// Long texts (a saved record, a long header) wrap at the panel's edge.
+void WrappedText(const std::string& text) {
+  ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(text.c_str());
+  ImGui::PopTextWrapPos();
+}
+
 void Header(const std::string& text) {
-  if (!text.empty()) ImGui::TextUnformatted(text.c_str());
+  if (!text.empty()) WrappedText(text);
 }
 
 // Greys out a control its component would not let a player use.
@@ -74,7 +93,8 @@ class IdScope {
 };
 
 // The panel's window, ended whatever happens inside: a callback that throws
-// (the engine reports it and goes on) leaves ImGui's frame whole.
+// (the engine reports it and goes on) leaves ImGui's frame whole. Its
+// background is drawn at `alpha`, which is never 0 (see kMinEntriesAlpha).
 class PanelWindow {
  public:
   PanelWindow(const WindowArea& area, float alpha) {
@@ -95,6 +115,64 @@ class PanelWindow {
  private:
   bool open_ = false;
 };
+
+// The opacity of what a scope draws, restored on the way out (also when a
+// callback throws, as the window and the child are ended).
+class StyleAlpha {
+ public:
+  explicit StyleAlpha(float alpha) { ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha); }
+  ~StyleAlpha() { ImGui::PopStyleVar(); }
+  StyleAlpha(const StyleAlpha&) = delete;
+  StyleAlpha& operator=(const StyleAlpha&) = delete;
+};
+
+// The child window that scrolls the entries under the title bar.
+class EntriesChild {
+ public:
+  EntriesChild() { ImGui::BeginChild("##entries", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_NoBackground); }
+  ~EntriesChild() { ImGui::EndChild(); }
+  EntriesChild(const EntriesChild&) = delete;
+  EntriesChild& operator=(const EntriesChild&) = delete;
+};
+
+// Every control of the panel inert while the opening gesture lasts, drawn
+// as it always is (not greyed: the panel would flicker at each opening).
+class InertUnless {
+ public:
+  explicit InertUnless(bool live) : live_(live) {
+    if (live_) return;
+    ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, 1.0f);
+    ImGui::BeginDisabled();
+  }
+  ~InertUnless() {
+    if (live_) return;
+    ImGui::EndDisabled();
+    ImGui::PopStyleVar();
+  }
+  InertUnless(const InertUnless&) = delete;
+  InertUnless& operator=(const InertUnless&) = delete;
+
+ private:
+  bool live_;
+};
+
+// Whether the panel's controls take presses yet (call inside its window).
+// The window's own storage keeps when it appeared and whether the opening
+// gesture is over; once over, it stays so until the panel opens again.
+bool OpeningGestureOver() {
+  ImGuiStorage& storage = *ImGui::GetStateStorage();
+  const ImGuiID openedAtKey = ImGui::GetID("##openedAt");
+  const ImGuiID overKey = ImGui::GetID("##gestureOver");
+  if (ImGui::IsWindowAppearing()) {
+    storage.SetFloat(openedAtKey, float(ImGui::GetTime()));
+    storage.SetBool(overKey, false);
+  }
+  if (storage.GetBool(overKey)) return true;
+  const bool over =
+      ImGui::GetTime() - double(storage.GetFloat(openedAtKey)) >= kOpeningGestureSeconds && !ImGui::IsAnyMouseDown();
+  storage.SetBool(overKey, over);
+  return over;
+}
 
 // Typed characters pass the field's own filter as they are typed, so the
 // text on screen is the text the field will hold.
@@ -120,15 +198,16 @@ class PanelDrawer {
  public:
   explicit PanelDrawer(CheatMenuCanvas& canvas) : canvas_(&canvas), widgets_(canvas.widgets) {}
 
-  void Draw() {
-    if (auto close = canvas_->closeButton.lock()) {
-      bool pressed;
-      {
-        DisabledUnless enabled(close.get());
-        pressed = ImGui::Button("Close");
-      }
-      if (pressed) Act([&] { close->Click(); });
+  // `entriesAlpha`: how opaque the entries are drawn (the title bar is opaque).
+  void Draw(float entriesAlpha) {
+    const InertUnless inert(OpeningGestureOver());
+    {
+      const StyleAlpha opaque(1.0f);
+      DrawTitleBar();
     }
+    if (stopped_) return;
+    const StyleAlpha entries(entriesAlpha);
+    const EntriesChild child;
     for (std::size_t index = 0; index < widgets_.size() && !stopped_; ++index) {
       const std::shared_ptr<cheats::Widget> widget = widgets_[index].lock();
       if (!widget) continue;
@@ -148,6 +227,28 @@ class PanelDrawer {
   // Compares the canvas's address before reading it: a removed panel's memory may be gone.
   bool PanelUnchanged() const {
     return cheats::CheatsManager::Panel() == canvas_ && canvas_->IsPanelShown() && canvas_->widgets == widgets_;
+  }
+
+  // The title and, at the right, Close: the close button stays in reach
+  // however far the entries scroll and however faint they are.
+  void DrawTitleBar() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float height = ImGui::GetFrameHeight() + 2.0f * style.WindowPadding.y;
+    const ImVec2 topLeft = ImGui::GetWindowPos();
+    ImGui::GetWindowDrawList()->AddRectFilled(topLeft, ImVec2(topLeft.x + ImGui::GetWindowWidth(), topLeft.y + height),
+                                              ImGui::GetColorU32(ImGuiCol_TitleBgActive));
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(kWindowTitle);
+    const std::shared_ptr<Button> close = canvas_->closeButton.lock();
+    bool pressed = false;
+    if (close) {
+      const float width = ImGui::CalcTextSize("Close").x + 2.0f * style.FramePadding.x;
+      ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - width);
+      DisabledUnless enabled(close.get());
+      pressed = ImGui::Button("Close");
+    }
+    ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, topLeft.y + height + style.ItemSpacing.y));
+    if (pressed) Act([&] { close->Click(); });
   }
 
   void DrawWidget(cheats::Widget& widget) {
@@ -187,6 +288,32 @@ class PanelDrawer {
       pressed = ImGui::Button((TextOf(entry.text) + "###button").c_str(), ImVec2(-FLT_MIN, 0.0f));
     }
     if (pressed) Act([&] { button->Click(); });
+    if (!stopped_ && entry.IsAskingConfirmation()) DrawConfirmation(entry);
+  }
+
+  // The question under its button, then Cancel and Confirm side by side:
+  // a second tap where the button was lands on the question, not on Confirm.
+  void DrawConfirmation(const cheats::CheatMenuButton& entry) {
+    WrappedText(TextOf(entry.confirmationText));
+    const std::shared_ptr<Button> cancel = entry.cancelButton.lock();
+    const std::shared_ptr<Button> confirm = entry.confirmButton.lock();
+    const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) * 0.5f;
+    bool cancelled = false, confirmed = false;
+    if (cancel) {
+      DisabledUnless enabled(cancel.get());
+      cancelled = ImGui::Button((std::string(cheats::CheatMenuButton::kCancelLabel) + "###cancel").c_str(),
+                                ImVec2(half, 0.0f));
+    }
+    if (confirm) {
+      ImGui::SameLine();
+      ImGui::PushStyleColor(ImGuiCol_Button, kConfirmColour);
+      DisabledUnless enabled(confirm.get());
+      confirmed = ImGui::Button((std::string(cheats::CheatMenuButton::kConfirmLabel) + "###confirm").c_str(),
+                                ImVec2(-FLT_MIN, 0.0f));
+      ImGui::PopStyleColor();
+    }
+    if (cancelled) Act([&] { cancel->Click(); });
+    if (confirmed) Act([&] { confirm->Click(); });
   }
 
   void DrawSlider(const cheats::CheatMenuSlider& entry) {
@@ -207,8 +334,9 @@ class PanelDrawer {
       value = slider->value();
       {
         DisabledUnless enabled(slider.get());
+        // A value typed in (Ctrl+click) stays within the range too.
         moved = ImGui::SliderFloat("##value", &value, SliderBound(slider->minValue()),
-                                   SliderBound(slider->maxValue()), "%.2f");
+                                   SliderBound(slider->maxValue()), "%.2f", ImGuiSliderFlags_AlwaysClamp);
       }
       ImGui::SameLine();
       ImGui::TextUnformatted(maxLabel.c_str());
@@ -320,9 +448,10 @@ std::optional<WindowArea> DrawCheatPanel(const CheatPanelScreen& screen) {
       ScreenRectToWindowArea(PlaceOnScreen(*root).ScreenRect(), screen.drawableSize, screen.pixelsPerWindowUnit);
   const CanvasGroup* group = canvas->cheatPanelCanvasGroup.get();
   const float alpha = group && !std::isnan(group->alpha) ? std::clamp(group->alpha, 0.0f, 1.0f) : 1.0f;
+  const float entriesAlpha = std::max(alpha, kMinEntriesAlpha);
 
-  PanelWindow window(area, alpha);
-  if (window.open()) PanelDrawer(*canvas).Draw();
+  PanelWindow window(area, entriesAlpha);
+  if (window.open()) PanelDrawer(*canvas).Draw(entriesAlpha);
   return area;
 }
 

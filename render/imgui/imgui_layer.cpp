@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <iterator>
 
 #include "engine/core/log.h"
@@ -101,11 +102,12 @@ Vector2 ImGuiLayer::pixelsPerWindowUnit() const {
   return window_.drawableSize() / windowSize;
 }
 
-void ImGuiLayer::BeginFrame(Vector2 drawableSize, bool acceptInput) {
+void ImGuiLayer::BeginFrame(Vector2 drawableSize, bool acceptInput, std::optional<float> frameSeconds) {
   ImGui::SetCurrentContext(context_);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
+  if (frameSeconds && std::isfinite(*frameSeconds)) io.DeltaTime = *frameSeconds;
   io.DeltaTime = std::max(io.DeltaTime, kMinFrameSeconds);
   // The frame is drawn at the size the UI was laid out for, which a scripted
   // run keeps even when the window changes size.

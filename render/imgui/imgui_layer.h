@@ -5,6 +5,7 @@
 // whatever the frame holds. Nothing is saved to disk (no .ini file).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,8 +37,11 @@ class ImGuiLayer {
 
   // Starts a frame drawn into `drawableSize` pixels. Without `acceptInput`
   // ImGui sees no pointer or keys at all (scripted runs draw it for
-  // screenshots only).
-  void BeginFrame(Vector2 drawableSize, bool acceptInput = true);
+  // screenshots only). `frameSeconds`, when given, is the frame's length on
+  // the game's clock, which ImGui then keeps (its double-click and the
+  // panel's opening-gesture times follow the game's frames); otherwise the
+  // backend measures the real time.
+  void BeginFrame(Vector2 drawableSize, bool acceptInput = true, std::optional<float> frameSeconds = std::nullopt);
   // Renders the frame's ImGui windows into the bound framebuffer.
   void EndFrame();
 

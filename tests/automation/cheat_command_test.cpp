@@ -84,6 +84,9 @@ TEST_F(CheatCommandTest, ALineThePanelCannotTakeIsAnErrorNamingTheCause) {
            Case{"cheat LEVEL 6", "the drop-down \"LEVEL\" has no option \"6\""},
            Case{"cheat LEVEL -1", "has no option \"-1\""},
            Case{"cheat TUTOR_STATE 5", "has no option \"5\""},
+           Case{"cheat \"Unlock all\" confirm", "\"Unlock all\" is a button and takes no value, not \"confirm\""},
+           Case{"cheat \"Clear progress\" yes",
+                "the button \"Clear progress\" takes confirm or cancel as its answer, not \"yes\""},
        }) {
     SCOPED_TRACE(c.line);
     EXPECT_NE(Run(c.line).find(c.cause), std::string::npos) << Run(c.line);
@@ -92,6 +95,7 @@ TEST_F(CheatCommandTest, ALineThePanelCannotTakeIsAnErrorNamingTheCause) {
   EXPECT_EQ(dyno.moneyManager().money, kStartMoney);
   EXPECT_EQ(dyno.store().Describe("LEVEL"), level);
   EXPECT_EQ(dyno.store().GetInt("TUTOR_STATE"), 4);
+  EXPECT_FALSE(dyno.engine().quitRequested());
 }
 
 // The game lists no colour and no drop-down of words; a content of the test's own does.

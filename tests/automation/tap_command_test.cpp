@@ -18,6 +18,16 @@
 namespace redline::app {
 namespace {
 
+class LocksWhilePressed : public BehaviourOf<LocksWhilePressed> {
+ public:
+  void Update() override {
+    Button* button = gameObject().GetComponent<Button>();
+    const EventSystem* system = EventSystem::Find(*engine);
+    if (button && system && system->pressed() == button) button->interactable = false;
+  }
+  Engine* engine = nullptr;
+};
+
 class TapCommandTest : public ::testing::Test {
  protected:
   TapCommandTest() {
@@ -32,6 +42,10 @@ class TapCommandTest : public ::testing::Test {
           .SetActive(false);
       ui::AddButton(canvas, "Locked", ui::Centred({0.0f, 0.0f}, {300.0f, 120.0f}), "button").interactable = false;
       ui::AddButton(canvas, "Under", ui::Centred({0.0f, -300.0f}, {300.0f, 120.0f}), "button");
+      // Locks itself while a finger holds it, as the cheat panel's open button does during a drag.
+      Button& fickle = ui::AddButton(canvas, "Fickle", ui::Centred({0.0f, -600.0f}, {300.0f, 120.0f}), "button");
+      fickle.gameObject().AddComponent<LocksWhilePressed>().engine = engine_.get();
+      fickle.onClick += [this] { ++clicks_; };
       // Another canvas drawn on top, with a picture that takes the pointer over "Under".
       GameObject& overlay = ui::AddCanvas(scene, "Overlay", {.sortingOrder = 10});
       ui::AddPicture(overlay, "Cover", ui::Centred({0.0f, -300.0f}, {400.0f, 200.0f}), "panel", kWhite,
@@ -62,6 +76,18 @@ TEST_F(TapCommandTest, ClicksTheButtonOnceInTwoFrames) {
   EXPECT_EQ(clicks_, 2);
 }
 
+// A release (or press and release) an earlier line left queued lands
+// first; the tap's own press and release follow, and its click happens
+// within the tap.
+TEST_F(TapCommandTest, APointerLeftQueuedLandsBeforeTheTapsOwnPress) {
+  for (const char* script : {"hold 0.5\ntap Go\n", "hold 0\ntap Go\n", "press\nrelease\ntap Go\n"}) {
+    SCOPED_TRACE(script);
+    clicks_ = 0;
+    EXPECT_EQ(Run(script), kExitOk) << errors_.str();
+    EXPECT_EQ(clicks_, 1) << "the click happened within the tap";
+  }
+}
+
 TEST_F(TapCommandTest, AButtonAFingerCannotTapIsAScriptErrorNamingTheLine) {
   struct Case {
     const char* script;
@@ -72,6 +98,9 @@ TEST_F(TapCommandTest, AButtonAFingerCannotTapIsAScriptErrorNamingTheLine) {
            Case{"tap Hidden\n", "test.rl:1: button \"Hidden\" is not active"},
            Case{"tap Locked\n", "test.rl:1: button \"Locked\" is not interactable"},
            Case{"tap Under\n", "test.rl:1: button \"Under\" is covered by \"Cover\""},
+           Case{"tap Fickle\n", "test.rl:1: the tap on \"Fickle\" did not click it: it was not interactable when "
+                                 "the finger lifted"},
+           Case{"press\ntap Go\n", "test.rl:2: cannot tap \"Go\": the pointer is still held down"},
        }) {
     errors_.str("");
     EXPECT_EQ(Run(c.script), kExitScriptError) << c.script;

@@ -76,13 +76,40 @@ TEST_F(CheatPanelTest, EntriesAddedAfterTheBuildShowOnlyWhenThePanelIsBuiltAgain
   EXPECT_EQ(engine.scene().FindComponents<CheatMenuCanvas>(true).size(), 1u) << "one panel at a time";
 }
 
-TEST_F(CheatPanelTest, ClearProgressDeletesEverySavedKeyAndAsksTheApplicationToQuit) {
+// Deleting the save cannot be undone: the button asks in the panel, and
+// nothing but its Confirm deletes anything.
+TEST_F(CheatPanelTest, ClearProgressAsksFirstAndOnlyConfirmDeletesEverySavedKeyAndQuits) {
   save.store().SetInt("MONEY", 1234);
   save.store().SetString("BIKE_0", "{\"upgrades\":[1,2,3]}");
   save.store().SetInt("TUTOR_STATE", 4);
   CheatMenuCanvas& panel = Start();
   Open(panel);
-  WidgetAt<CheatMenuButton>(panel, 2).button->Click();
+  CheatMenuButton& clear = WidgetAt<CheatMenuButton>(panel, 2);
+  const auto nothingDeleted = [&] {
+    EXPECT_EQ(save.store().Keys().size(), 3u);
+    EXPECT_FALSE(engine.quitRequested());
+  };
+
+  Tap(CentreOf(clear.button->gameObject()));
+  EXPECT_TRUE(clear.IsAskingConfirmation());
+  EXPECT_EQ(clear.confirmationText->text, cheats::kClearProgressQuestion);
+  nothingDeleted();
+  Tap(CentreOf(clear.button->gameObject()));
+  EXPECT_TRUE(clear.IsAskingConfirmation()) << "a second press on the button only asks again";
+  nothingDeleted();
+
+  Tap(CentreOf(clear.cancelButton->gameObject()));
+  EXPECT_FALSE(clear.IsAskingConfirmation());
+  nothingDeleted();
+
+  clear.button->Click();
+  panel.HideCheatPanel();
+  Open(panel);
+  EXPECT_FALSE(clear.IsAskingConfirmation()) << "a panel opened again asks nothing left from before";
+  nothingDeleted();
+
+  clear.button->Click();
+  Tap(CentreOf(clear.confirmButton->gameObject()));
   EXPECT_TRUE(save.store().Keys().empty());
   EXPECT_TRUE(engine.quitRequested());
 }
@@ -92,6 +119,18 @@ TEST_F(CheatPanelTest, UnlockAllCallsTheProjectsOwnUnlock) {
   Open(panel);
   WidgetAt<CheatMenuButton>(panel, 1).button->Click();
   EXPECT_EQ(content->unlocks, 1);
+}
+
+// The button slider at 0 would leave an invisible button that still takes
+// taps and cannot be found to open the panel again.
+TEST_F(CheatPanelTest, TheOpenButtonFadesNoFurtherThanAFloor) {
+  CheatMenuCanvas& panel = Start();
+  Open(panel);
+  for (const auto& [value, shown] : {std::pair{1.0f, 1.0f}, std::pair{0.3f, 0.3f}, std::pair{0.0f, 0.2f}}) {
+    SCOPED_TRACE(value);
+    WidgetAt<CheatMenuSlider>(panel, 3).slider->SetValue(value);
+    EXPECT_FLOAT_EQ(panel.openButtonCanvasGroup->alpha, shown);
+  }
 }
 
 TEST_F(CheatPanelTest, TheMenuAlphaSliderFadesThePanelAndLeavesTheOpenButtonOpaque) {

@@ -89,18 +89,34 @@ TEST_F(GameCheats, SetMoneyRefusesWhatIsNoBalanceAndNamesTheEntry) {
   }
 }
 
+// A pasted run of digits is refused with a log line of its own short size.
+TEST_F(GameCheats, SetMoneyQuotesAtMostEightyCharactersOfWhatItRefuses) {
+  const std::string digits(500000, '7');
+  log::Capture capture;
+  app::cheats::SetMoney(app::cheats::kSetMoneyEntry, digits);
+  ASSERT_EQ(capture.CountAt(log::Level::Error), 1);
+  EXPECT_TRUE(capture.Contains("[Cheats] Set money: \"" + digits.substr(0, 80) + "...\" is not a whole number"));
+  EXPECT_FALSE(capture.Contains(digits.substr(0, 81)));
+  EXPECT_EQ(dyno.moneyManager().money, kStartMoney);
+}
+
 // Entries are used as the script command uses them (the window's overlay
 // lays the widgets out; in the scene they all fill the panel).
 TEST_F(GameCheats, SetMoneyThroughItsFieldShowsAndSavesTheBalance) {
   OpenPanel();
   CheatMenuInputField& entry = EntryWithText<CheatMenuInputField>(app::cheats::kSetMoneyEntry);
-  for (int balance : {0, 42, INT_MAX}) {
+  struct Case {
+    int balance;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{42, "42"}, Case{INT_MAX, "2.1B"}}) {
+    const int balance = c.balance;
     SCOPED_TRACE(balance);
     entry.inputField->SetText(std::to_string(balance));
     entry.applyButton->Click();
     dyno.Frame();
     EXPECT_EQ(dyno.moneyManager().money, balance);
-    EXPECT_EQ(dyno.text("MoneyText").text, std::to_string(balance));
+    EXPECT_EQ(dyno.text("MoneyText").text, c.shown);
     EXPECT_EQ(SavedMoney(), std::to_string(balance));
   }
 }
@@ -122,13 +138,19 @@ TEST_F(GameCheats, AddMoneyPaysItsAmountAndStopsAtTheIntLimit) {
 
 // The tap's release lands in the frame of the click, and the wallet saves
 // itself on a release: nothing may be written after the store was emptied.
-TEST_F(GameCheats, ClearProgressByTapLeavesAnEmptyStoreAndQuits) {
-  ASSERT_FALSE(dyno.store().Keys().empty());
+TEST_F(GameCheats, ClearProgressByTapAsksThenConfirmLeavesAnEmptyStoreAndQuits) {
+  const std::size_t keys = dyno.store().Keys().size();
+  ASSERT_GT(keys, 0u);
   OpenPanel();
-  Button& clear = *EntryWithText<CheatMenuButton>("Clear progress").button;
-  const Vector2 point = ScreenCenter(clear.gameObject());
-  ASSERT_EQ(SelectableFor(RaycastTopmost(dyno.engine().scene(), point)), &clear);
+  CheatMenuButton& entry = EntryWithText<CheatMenuButton>("Clear progress");
+  const Vector2 point = ScreenCenter(entry.button->gameObject());
+  ASSERT_EQ(SelectableFor(RaycastTopmost(dyno.engine().scene(), point)), entry.button.get());
   TapAt(point);
+  TapAt(point);  // a double tap only asks
+  EXPECT_TRUE(entry.IsAskingConfirmation());
+  EXPECT_FALSE(dyno.engine().quitRequested());
+  EXPECT_EQ(dyno.store().Keys().size(), keys);
+  TapAt(ScreenCenter(entry.confirmButton->gameObject()));
   EXPECT_TRUE(dyno.engine().quitRequested());
   EXPECT_TRUE(dyno.store().Keys().empty());
 }

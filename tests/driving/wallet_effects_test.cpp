@@ -2,6 +2,8 @@
 // of income, prizes and gear changes.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/fx/fx_system.h"
 #include "tests/support/dyno_scene.h"
 
@@ -50,6 +52,24 @@ TEST(WalletEffects, CoinsOnePerTwentyReceived) {
         .transform = {}, .pos = {}, .timer = 0.0f, .count = c.count, .type = GlobalManager::FXType::Coins});
     dyno.Frame();
     EXPECT_EQ(dyno.object("CoinLayer").children().size(), c.coins) << c.count;
+  }
+}
+
+// A prize of millions builds one capped burst of coins while the wallet
+// takes the whole amount, on the shipped game's win screen.
+TEST(WalletEffects, AHugePrizeBuildsOneCappedBurstAndPaysTheWholeAmount) {
+  for (const int prize : {20000000, INT_MAX}) {
+    SCOPED_TRACE(prize);
+    DynoSceneOptions options = ReturningPlayer(0);
+    options.settings.moneyForWin = prize;
+    DynoScene dyno(options);
+    dyno.Frame();
+    GlobalManager::WinLose(true);  // the race's end
+    dyno.Frame(2 * 60);            // the result screen's buttons show
+    dyno.Tap("WinClaimButton");
+    dyno.Frame();
+    EXPECT_EQ(dyno.moneyManager().money, prize);
+    EXPECT_EQ(dyno.object("CoinLayer").children().size(), std::size_t(FXSystem::kMaxCoinsPerBurst));
   }
 }
 

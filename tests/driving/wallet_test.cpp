@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/world/amount_text.h"
 #include "game/world/providers.h"
 #include "tests/support/dyno_scene.h"
 
@@ -188,7 +189,7 @@ TEST_P(Saturation, MoneyStopsAtTheIntegerLimits) {
   dyno.AddRequest(Ecs::AddMoneyEvent{.count = c.count, .pos = {}});
   dyno.Frame();
   EXPECT_EQ(dyno.moneyManager().money, c.expected);
-  EXPECT_EQ(dyno.text("MoneyText").text, std::to_string(c.expected));
+  EXPECT_EQ(dyno.text("MoneyText").text, AmountText(c.expected, kWalletDigits)) << "shortened when too long";
   EXPECT_EQ(SavedMoney(dyno.saveFile()), c.expected);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -190,12 +191,15 @@ Ecs::FXEvent Coins(int count) {
   return request;
 }
 
-TEST(CoinsEffect, OneCoinPerTwentyReceived) {
+// Up to the cap of one burst; past it every coin stands for a larger share.
+TEST(CoinsEffect, OneCoinPerTwentyReceivedUpToTenThousand) {
   struct Case {
     int count;
     std::size_t coins;
   };
-  const Case cases[] = {{19, 0}, {20, 1}, {39, 1}, {45, 2}, {0, 0}, {-400, 0}, {1000, 50}};
+  const Case cases[] = {{19, 0},          {20, 1},         {39, 1},       {45, 2},
+                        {0, 0},           {-400, 0},       {1000, 50},    {199999, 9999},
+                        {200000, 10000},  {1000000, 10000}, {INT_MAX, 10000}};
   for (const Case& c : cases) {
     FxScene fx;
     fx.Raise(Coins(c.count));

@@ -104,6 +104,29 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"LevelTwoFarAbove", 2, 2, 12, true, nullptr, nullptr, nullptr, true, true}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
+// The bike catalogue bounds raceOffsetZ to 0.1 either way and the settings
+// a race to 30 s: with the two bikes' pivots as far apart as those allow, the
+// upgrades still decide the race, at the longest and the shortest race.
+TEST(RaceSystem, RaceOffsetsWithinTheCataloguesBoundsNeverChangeTheOutcome) {
+  constexpr float kBound = 0.1f;
+  struct Case {
+    int raceTime;
+    int aboveDemand;
+    float playerOffset;  // the enemy's is the other way
+    bool won;
+  };
+  for (const Case& c : {Case{30, 0, kBound, true}, Case{30, -1, -kBound, false}, Case{4, 0, kBound, true},
+                        Case{4, -1, -kBound, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.raceTime << " s, " << c.aboveDemand << " above the demand");
+    RaceGame race({.level = 0, .bike = 0, .aboveDemand = c.aboveDemand});
+    GlobalManager::gameSettings.raceTime[0] = c.raceTime;
+    const std::vector<Ref<Bike>>& bikes = race.game().bikes;
+    for (std::size_t bike = 0; bike < bikes.size(); ++bike)
+      bikes[bike]->raceOffsetZ = bike == 0 ? c.playerOffset : -c.playerOffset;
+    EXPECT_EQ(race.Race().results, std::vector<bool>{c.won});
+  }
+}
+
 TEST(RaceSystem, LevelZeroNeverGivesTheEnemyAWheelie) {
   for (std::uint64_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);

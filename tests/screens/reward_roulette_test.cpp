@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/runtime/scene_tweens.h"
+#include "engine/ui/button.h"
+#include "game/screens/ui_manager.h"
 #include "tests/screens/result_stand.h"
 
 namespace redline::testing {
@@ -188,6 +190,122 @@ TEST(RewardRoulette, AnAdvertCollectWithoutTheRewardPaysNothingAndTheCollectsOpe
     stand.scene().Frame(kFramesPerSecond);
     stand.events().TakeMoney(false);
     EXPECT_EQ(stand.Payouts(), Paid{kPrize}) << "the lock reopened";
+  }
+}
+
+// Pacing that lets every interstitial through, so each request shows.
+toolkit::AdsSettings EveryInterstitialShows() {
+  toolkit::AdsSettings pacing;
+  pacing.useMinLevels = false;
+  pacing.minPlaytimeToShowAd = 0;
+  pacing.interstitialCD_aInter = -1;
+  pacing.interstitialCD_aRewarded = -1;
+  return pacing;
+}
+
+int ShowsOf(ResultStand& stand, const std::string& placement) {
+  int shown = 0;
+  for (const auto& [kind, where] : stand.ads().shows) shown += where == placement;
+  return shown;
+}
+
+bool Active(ResultStand& stand, const std::string& name) {
+  return stand.scene().object(name).activeInHierarchy();
+}
+
+// A collect inside the lock is ignored as a whole: it does not lead back to
+// the garage a second time, so a race started in between keeps its screen.
+TEST(RewardRoulette, ACollectInsideTheLockDoesNothingAtAllSoARaceStartedMeanwhileKeepsItsScreen) {
+  ResultStand stand(ReturningPlayer(), true, EveryInterstitialShows());
+  stand.ads().readyUnits.insert("inter-unit");
+  const int wallet = stand.Wallet();
+  stand.EndRace(true);
+  stand.WaitForButtons();
+  stand.Tap("WinClaimButton");             // the click lands on the tap's second frame
+  stand.scene().Frame(kFramesPerSecond / 2 - 2);
+  stand.Tap("WinClaimButton");             // half a second later: inside the lock
+  stand.scene().Frame(kFramesPerSecond * 6 / 10 - 2);
+  ASSERT_TRUE(Active(stand, "MainScreen")) << "the garage a second after the first collect";
+  stand.Tap("RaceButton");
+  stand.scene().Frame(kFramesPerSecond);   // past where a second way back would land
+
+  EXPECT_EQ(stand.scene().Count<Ecs::RaceEvent>(), 1u) << "the race runs";
+  EXPECT_FALSE(Active(stand, "MainScreen"));
+  EXPECT_FALSE(Active(stand, "UpgradesPanel"));
+  EXPECT_EQ(ShowsOf(stand, "return_to_menu"), 1);
+  EXPECT_EQ(stand.Wallet(), wallet + stand.events().moneyForWin) << "paid once";
+}
+
+// The advert collect says whether it can play: pressable exactly while a
+// rewarded advert can be shown, dimmed otherwise.
+TEST(RewardRoulette, TheAdvertCollectIsPressableOnlyWhileAnAdvertIsReady) {
+  {
+    ResultStand stand(kPrize);
+    stand.EndRace(true);
+    stand.WaitForButtons();
+    Button& advert = *stand.scene().object("WinClaimAdButton").GetComponent<Button>();
+    EXPECT_TRUE(advert.IsInteractable());
+    stand.ads().readyUnits.clear();
+    stand.scene().Frame();
+    EXPECT_FALSE(advert.IsInteractable());
+    EXPECT_TRUE(stand.scene().object("WinClaimButton").GetComponent<Button>()->IsInteractable());
+    stand.ads().readyUnits.insert("rewarded-unit");
+    stand.scene().Frame();
+    EXPECT_TRUE(advert.IsInteractable());
+  }
+  ResultStand withoutAdverts(kPrize, /*withToolkit=*/false);
+  withoutAdverts.EndRace(true);
+  withoutAdverts.WaitForButtons();
+  EXPECT_FALSE(withoutAdverts.scene().object("WinClaimAdButton").GetComponent<Button>()->IsInteractable());
+}
+
+// A press that reaches the advert collect when its advert cannot be shown
+// (it went away in the frame of the press, or the advert layer refuses it)
+// keeps the prize: the win screen stays, the roulette stops, and the plain
+// collect pays at once.
+TEST(RewardRoulette, AnAdvertCollectThatCannotBeShownLeavesTheWinScreenAndThePlainCollect) {
+  struct Case {
+    const char* name;
+    bool withToolkit;
+    void (*unready)(ResultStand&);
+  };
+  const Case cases[] = {
+      {"nothing ready", true, [](ResultStand& s) { s.ads().readyUnits.clear(); }},
+      {"ready, but the service is not started", true, [](ResultStand& s) { s.ads().initialized = false; }},
+      {"no ad manager", false, [](ResultStand&) {}},
+      // Ready, but the advert layer refuses it: a boost's advert is still open.
+      {"another advert open", true,
+       [](ResultStand& s) { s.scene().object("UIManager").GetComponent<UIManager>()->WatchRVBoost(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultStand stand(kPrize, c.withToolkit);
+    const int wallet = stand.Wallet();
+    auto completed = std::make_shared<int>(0);
+    GlobalManager::OnRaceCompleted += [completed] { ++*completed; };
+    stand.EndRace(true);
+    stand.WaitForButtons();
+    c.unready(stand);
+    Button& advert = *stand.scene().object("WinClaimAdButton").GetComponent<Button>();
+    advert.interactable = true;  // as the frame of the press found it
+    advert.Click();
+    const float stoppedAt = stand.ArrowAngle();
+    stand.scene().Frame(2 * kFramesPerSecond);
+
+    EXPECT_FALSE(stand.events().rouletteRotating);
+    EXPECT_FLOAT_EQ(stand.ArrowAngle(), stoppedAt) << "the roulette stays stopped";
+    EXPECT_TRUE(Active(stand, "WinScreen"));
+    EXPECT_FALSE(Active(stand, "MainScreen"));
+    EXPECT_TRUE(stand.Payouts().empty());
+    EXPECT_EQ(*completed, 0) << "the race is not collected yet";
+    EXPECT_LE(stand.ads().shows.size(), 1u) << "at most the boost's own advert";
+
+    stand.Tap("WinClaimButton");
+    EXPECT_EQ(stand.Payouts(), Paid{kPrize});
+    EXPECT_EQ(stand.Wallet(), wallet + kPrize);
+    EXPECT_EQ(*completed, 1);
+    stand.scene().Frame(kFramesPerSecond);
+    EXPECT_TRUE(Active(stand, "MainScreen")) << "and the plain collect leads back to the garage";
   }
 }
 

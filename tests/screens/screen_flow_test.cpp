@@ -156,6 +156,28 @@ TEST(ScreenFlow, TheTuningTipShowsOneSecondAfterTheFirstOpeningOnly) {
   EXPECT_EQ(scene.store().GetInt("TUNING_OPEN", 0), 1);
 }
 
+// A first visit left before its second is up keeps the tip for the next
+// visit; the garage never gets the finger.
+TEST(ScreenFlow, TheTuningTipOfAVisitLeftWithinItsSecondWaitsForTheNextVisit) {
+  DynoScene scene(ResultStand::ReturningPlayerWithPrize(500));
+  scene.Frame();
+  scene.Tap("TuningButton");
+  scene.Frame(kFramesPerSecond / 2);
+  scene.Tap("TuningBackButton");
+  scene.Frame(2 * kFramesPerSecond);
+  EXPECT_FALSE(Active(scene, "TutorialFinger")) << "no finger over the garage";
+  EXPECT_EQ(scene.store().GetInt("TUNING_OPEN", 0), 0) << "the tip is not spent";
+
+  scene.Tap("TuningButton");
+  scene.Frame(kFramesPerSecond - 2);
+  EXPECT_FALSE(Active(scene, "TutorialFinger"));
+  scene.Frame(2);
+  EXPECT_TRUE(Active(scene, "TutorialFinger")) << "a second into the next visit";
+  EXPECT_EQ(scene.store().GetInt("TUNING_OPEN", 0), 1);
+  scene.Tap("TuningBackButton");  // while it taps
+  EXPECT_FALSE(Active(scene, "TutorialFinger")) << "it leaves with the screen";
+}
+
 TEST(ScreenFlow, TheSoundButtonMutesAndUnmutesAndTheChoiceSurvivesARestart) {
   TempDir dir("redline-sound");
   DynoSceneOptions options = ResultStand::ReturningPlayerWithPrize(500);

@@ -1,7 +1,12 @@
-# "Clear progress" deletes every saved key and quits: the script ends there
-# with status 0 and a note, and the game started again finds an empty save
-# (cases/cheats_clear_progress_restart.rl).
+# "Clear progress" asks first: pressed alone, or answered cancel, it deletes
+# nothing. Confirmed (in the same line), it deletes every saved key and quits:
+# as the script's last line the run ends there with status 0, and the game
+# started again finds an empty save (cases/cheats_clear_progress_restart.rl).
 frames 2
 tap OpenCheatMenuButton
 cheat "Clear progress"
-print money
+print cheats
+expect store MONEY = 500
+cheat "Clear progress" cancel
+expect store MONEY = 500
+cheat "Clear progress" confirm

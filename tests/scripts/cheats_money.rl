@@ -22,4 +22,4 @@ cheat "Set money" 2147480000
 cheat "Add money"
 frames 1
 expect money = 2147483647
-expect text MoneyText = 2147483647
+expect text MoneyText = 2.1B

@@ -7,6 +7,7 @@
 #include "toolkit/hub/corvo_games_loger.h"
 #include "toolkit/hub/events_observer.h"
 #include "toolkit/hub/hub_action.h"
+#include "toolkit/interfaces/ad_availability.h"
 #include "toolkit/interfaces/run_game_callback.h"
 #include "toolkit/prompts/subscriptions_manager.h"
 #include "toolkit/settings/sdk_settings.h"
@@ -69,6 +70,12 @@ void AdManager::ShowRewardedAd(const std::string& placementId, ToolkitCallback r
   }
   CorvoGamesLoger::DebugLog("Show Rewarded with placement id = " + placementId);
   _rewardedSystem->ShowRewarded(placementId, std::move(rwCompleted), std::move(rwClosed));
+}
+
+bool AdManager::CanShowRewardedAd() const {
+  if (!_adsLimiter->CanShowRW()) return false;
+  auto* availability = dynamic_cast<IAdAvaliability*>(_rewardedSystem.get());
+  return availability == nullptr || availability->IsAdAvaliable(AdTypes::Rewarded);
 }
 
 void AdManager::OnLevelWon(const std::string&, const EventValue&) {

@@ -29,6 +29,10 @@ class AdManager {
 
   void ShowInterstitialAd(const std::string& placementId);
   void ShowRewardedAd(const std::string& placementId, ToolkitCallback rwCompleted, ToolkitCallback rwClosed);
+  // Whether a rewarded advert asked for now would be shown: the pacing
+  // allows one and the rewarded system has one ready (a system that cannot
+  // tell is taken to have one), so a button can show it cannot play.
+  bool CanShowRewardedAd() const;
 
   int playedLvl() const { return _playedLvl; }
   IInterstial& interstitialSystem() const { return *_interstitialSystem; }

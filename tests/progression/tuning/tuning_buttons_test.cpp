@@ -143,9 +143,9 @@ TEST(TuningButtons, WhatALabelSaysIsWhatThePartCosts) {
 }
 
 // After a purchase a button is pressable when the rest of the wallet covers
-// its unrounded price. 1.2f * 100 is 120.0000076 in single precision: a
-// wallet left at exactly 120 cannot press the button, though it shows 120.
-TEST(TuningButtons, ThePressableTestAfterAPurchaseUsesTheUnroundedPrice) {
+// the whole price it shows. 1.2f * 100 is 120.0000076 in single precision:
+// the button shows (and charges) 120, so a wallet left at exactly 120 presses it.
+TEST(TuningButtons, ThePressableTestAfterAPurchaseUsesTheShownWholePrice) {
   DynoSceneOptions options = TuningGame();
   options.settings.tuningCof[0] = 1.2f;  // bike 0's factor, for this case
   //                                 Back Front Body Seat Engine Exhaust Steer Susp Tank Front
@@ -164,7 +164,7 @@ TEST(TuningButtons, ThePressableTestAfterAPurchaseUsesTheUnroundedPrice) {
   dyno.AddRequest(Ecs::TuningEvent{.type = PartType::Body, .isRust = false});
   dyno.Frame();
   EXPECT_TRUE(PartButton(dyno, ButtonOfPart(PartType::Engine)).interactable) << "60.0000038 <= 120";
-  EXPECT_FALSE(PartButton(dyno, ButtonOfPart(PartType::Seat)).interactable) << "120.0000076 > 120";
+  EXPECT_TRUE(PartButton(dyno, ButtonOfPart(PartType::Seat)).interactable) << "shows 120, 120 left";
   EXPECT_TRUE(PartButton(dyno, ButtonOfPart(PartType::Front)).interactable) << "disabled: left alone";
   EXPECT_FALSE(PartButton(dyno, ButtonOfPart(PartType::Front)).enabled());
 
@@ -194,6 +194,57 @@ TEST(TuningButtons, ThePartButtonsOfTheShippedGameBuyTheirParts) {
   EXPECT_EQ(PriceLabel(dyno, seat), "");
   EXPECT_EQ(LookOf(dyno, PartType::Seat), FittedLook(dyno));
   EXPECT_TRUE(GlobalManager::GetBikeInfo().tunings[static_cast<std::size_t>(PartType::Seat)]);
+}
+
+// The shipped game with bike 3 on the dyno: its Exhaust shows 454 (1.3f x
+// 350 is 454.99998), and every pressable test goes by that shown price, also
+// while the wallet changes on the open screen.
+class ShippedBikeThreeTuning : public ::testing::Test {
+ protected:
+  static DynoSceneOptions Options(int money) {
+    DynoSceneOptions options = ReturningPlayer(money);
+    options.saved = [] {
+      PreferenceStore::Instance().SetInt("LEVEL", 3);
+      GlobalManager::SetCurrentBike(3);
+    };
+    return options;
+  }
+  static int Price(PartType part) { return GlobalManager::GetTuningCost(TuningPriceIndex(part)); }
+  static bool Pressable(DynoScene& dyno, PartType part) {
+    return PartButton(dyno, ButtonOfPart(part)).IsInteractable();
+  }
+};
+
+TEST_F(ShippedBikeThreeTuning, AWalletLeftWithTheShownPriceAfterAPurchasePressesIt) {
+  DynoScene dyno(Options(0));
+  dyno.Frame();
+  ASSERT_EQ(PriceLabel(dyno, ButtonOfPart(PartType::Exhaust)), "454");
+  ASSERT_GT(GlobalManager::MoneyForTun(TuningPriceIndex(PartType::Exhaust), 3), 454.0f);
+  dyno.moneyManager().money = Price(PartType::Seat) + 454;
+  dyno.Tap("TuningButton");
+  dyno.Tap(ButtonName(ButtonOfPart(PartType::Seat)));
+  EXPECT_TRUE(Pressable(dyno, PartType::Exhaust)) << "454 left, 454 shown";
+  dyno.Frame();
+  ASSERT_EQ(dyno.moneyManager().money, 454) << "the charge has landed";
+  EXPECT_TRUE(Pressable(dyno, PartType::Exhaust));
+  dyno.Tap(ButtonName(ButtonOfPart(PartType::Exhaust)));
+  dyno.Frame();
+  EXPECT_EQ(dyno.moneyManager().money, 0);
+  EXPECT_TRUE(GlobalManager::GetBikeInfo().tunings[static_cast<std::size_t>(PartType::Exhaust)]);
+}
+
+TEST_F(ShippedBikeThreeTuning, ThePartsFollowTheWalletWhileTheScreenShows) {
+  DynoScene dyno(Options(453));
+  dyno.Frame();
+  dyno.Tap("TuningButton");
+  EXPECT_FALSE(Pressable(dyno, PartType::Exhaust));
+  dyno.AddRequest(Ecs::AddMoneyEvent{.count = 1, .pos = {}});  // as a rev pays
+  dyno.Frame();
+  EXPECT_TRUE(Pressable(dyno, PartType::Exhaust)) << "454 in the wallet";
+  EXPECT_FALSE(Pressable(dyno, PartType::Tank)) << Price(PartType::Tank) << " is more";
+  dyno.AddRequest(Ecs::AddMoneyEvent{.count = -1, .pos = {}});
+  dyno.Frame();
+  EXPECT_FALSE(Pressable(dyno, PartType::Exhaust));
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST(UpgradePanel, ALevelAtTheIntLimitStaysThereInsteadOfWrapping) {
   garage.Frame();
   EXPECT_EQ(Level(garage, Type::Stamina), kMax);
   EXPECT_EQ(garage.upgrades().totalUpgradesCount, kMax);
-  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL " + std::to_string(kMax));
+  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL 2.1B");
   ExpectBadge(garage, "EASY", kGreen);
   EXPECT_EQ(SavedLevels(), (UpgradeValues{kMax, 3, 0, 0, 0, 0}));
 }

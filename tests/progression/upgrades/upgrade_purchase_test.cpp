@@ -5,11 +5,13 @@
 // gone.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/ui/button.h"
 #include "engine/ui/ui_find.h"
 #include "tests/progression/upgrades/upgrade_garage.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
@@ -38,10 +40,15 @@ Ecs::FXEvent Effect(GlobalManager::FXType type) {
 // one rewarded advert ready. The sandbox puts the toolkit back afterwards.
 class FreeUpgradeGarage {
  public:
-  explicit FreeUpgradeGarage(int money, bool withToolkit = true, const toolkit::AdsSettings& adsSettings = {}) {
+  // `levels`: the bike's saved record, when not a fresh one.
+  explicit FreeUpgradeGarage(int money, bool withToolkit = true, const toolkit::AdsSettings& adsSettings = {},
+                             std::optional<UpgradeValues> levels = std::nullopt) {
     ToolkitSandbox::InstallSettings(adsSettings, {}, {},
                                     ToolkitSandbox::EncryptedKeyList(ToolkitSandbox::StandardKeys()));
-    garage.emplace(UpgradeGarage([money] { GlobalManager::SetMoney(money); }));
+    garage.emplace(UpgradeGarage([money, levels] {
+      GlobalManager::SetMoney(money);
+      if (levels) SaveLevels(*levels);
+    }));
     if (withToolkit) toolkit::CorvoToolKit::Instance().Initilize();
     ads().initialized = true;
     ads().readyUnits = {"rewarded-unit"};
@@ -244,6 +251,51 @@ TEST(UpgradePurchase, AnAdvertEndingAfterTheGameSceneIsGoneDoesNothing) {
     stand.Close();
     EXPECT_EQ(stand.ads().RewardSubscriptionCount(), whileShown - 1) << "the advert ended";
   }
+}
+
+// A level at the top of the int range cannot rise, so it is not for sale:
+// a request for it charges nothing (not even a wallet holding the whole
+// price), offers no free-upgrade advert (a wallet short of it), shakes
+// nothing and changes no level or save.
+TEST(UpgradePurchase, ARequestForALevelThatCannotRiseIsDiscarded) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  const UpgradeValues levels{kTop, 3, 0, 0, 0, 0};
+  for (const int money : {kTop, 0}) {
+    SCOPED_TRACE(money);
+    FreeUpgradeGarage stand(money, true, {}, levels);
+    DynoScene& garage = stand.scene();
+    ASSERT_EQ(garage.upgrades().upgradesCurrentCost[0], kTop);
+    const EcsEntity request = stand.PressUpgrade(Type::Stamina);
+    garage.Frame(2);
+    EXPECT_FALSE(garage.world().IsAlive(request));
+    EXPECT_EQ(garage.moneyManager().money, money);
+    EXPECT_TRUE(stand.ads().shows.empty());
+    EXPECT_EQ(stand.Shakes(), 0u);
+    EXPECT_EQ(SavedLevels(), levels);
+
+    stand.PressUpgrade(Type::Power);  // the other kinds stay for sale
+    garage.Frame();
+    EXPECT_EQ(Level(garage, Type::Power), money == 0 ? 3 : 4);
+  }
+}
+
+// On the shipped garage the card of such a level reads MAX and its button
+// does not press; the level label is shortened to fit beside the bar.
+TEST(UpgradePurchase, TheCardOfALevelThatCannotRiseReadsMaxAndDoesNotPress) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  DynoSceneOptions options = ReturningPlayer(kTop);
+  options.saved = [] { SaveLevels({kTop, 1234567, 0, 0, 0, 0}); };
+  DynoScene garage(options);
+  garage.Frame();
+  EXPECT_EQ(garage.text("StaminaCostText").text, "MAX");
+  EXPECT_EQ(LevelLabel(garage, "Stamina"), "LEVEL 2.1B");
+  EXPECT_EQ(LevelLabel(garage, "Power"), "LEVEL 1.2M");
+  Button& stamina = *garage.object("UpgradeStaminaButton").GetComponent<Button>();
+  EXPECT_FALSE(stamina.IsInteractable());
+  EXPECT_TRUE(garage.object("UpgradePowerButton").GetComponent<Button>()->IsInteractable());
+  garage.Tap("UpgradeStaminaButton");
+  EXPECT_EQ(garage.moneyManager().money, kTop);
+  EXPECT_EQ(SavedLevels()[0], kTop);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The real panel drawn by ImGuiLayer into a GL framebuffer: the window
-// covers the panel root's rectangle, nothing outside it, and fades with the
-// panel's opacity.
+// covers the panel root's rectangle, nothing outside it, and stays drawn at
+// every opacity, its title bar (with Close) opaque.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cstdint>
 #include <ostream>
@@ -21,7 +22,6 @@ namespace {
 struct DrawCase {
   std::string name;
   float panelAlpha;
-  bool panelVisible;
   std::string fontFile;  // empty: the shipped font
 };
 
@@ -66,18 +66,23 @@ TEST_P(PanelDrawingTest, TheOpenPanelIsDrawnOverItsRootsRectangleOnly) {
   const Rect inside{panelRect.min + kEdge, panelRect.max - kEdge};
   const Rect below{{0.0f, 0.0f}, {gl.viewport().x, panelRect.min.y - kEdge}};
   const Rect left{{0.0f, 0.0f}, {panelRect.min.x - kEdge, gl.viewport().y}};
-  if (GetParam().panelVisible)
-    EXPECT_GT(LitShare(pixels, gl.width(), inside), 0.99f) << "the window's background fills the panel";
-  else
-    EXPECT_EQ(LitShare(pixels, gl.width(), inside), 0.0f) << "a transparent panel shows nothing";
+  // A panel made fully transparent still shows (faintly): ImGui would skip
+  // the window, leaving a panel that takes every press and shows nothing.
+  EXPECT_GT(LitShare(pixels, gl.width(), inside), 0.99f) << "the window's background fills the panel";
+  // Between the title and Close the bar shows its own colour, opaque.
+  const Color titleBar = gl.PixelAt(int(panelRect.center().x), int(panelRect.max.y) - 2 * int(kEdge) - 4);
+  const ImVec4 expected = ImGui::GetStyle().Colors[ImGuiCol_TitleBgActive];
+  EXPECT_NEAR(titleBar.r, expected.x, 0.02f);
+  EXPECT_NEAR(titleBar.g, expected.y, 0.02f);
+  EXPECT_NEAR(titleBar.b, expected.z, 0.02f);
   EXPECT_EQ(LitShare(pixels, gl.width(), below), 0.0f);
   EXPECT_EQ(LitShare(pixels, gl.width(), left), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PanelDrawingTest,
-                         ::testing::Values(DrawCase{"Opaque", 1.0f, true, ""}, DrawCase{"Transparent", 0.0f, false, ""},
+                         ::testing::Values(DrawCase{"Opaque", 1.0f, ""}, DrawCase{"AtZeroOpacity", 0.0f, ""},
                                            // A font that cannot be read leaves ImGui's own.
-                                           DrawCase{"WithoutItsFont", 1.0f, true, "/nonexistent/font.ttf"}),
+                                           DrawCase{"WithoutItsFont", 1.0f, "/nonexistent/font.ttf"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

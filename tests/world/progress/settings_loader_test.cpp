@@ -180,6 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "tuningStartCost[9] is -1, must not be negative"},
         BrokenAsset{"NegativeRaceTime", [](Json& a) { a["raceTime"][0] = -13; },
                     "raceTime[0] is -13, must not be negative"},
+        // A race of that level would outlast any player; the bike catalogue's
+        // race offsets are bounded for races up to 30 s.
+        BrokenAsset{"RaceTimeTooLong", [](Json& a) { a["raceTime"][2] = 1000; },
+                    "raceTime[2] is 1000, must be from 1 to 30 (seconds of a race at that level)"},
+        BrokenAsset{"RaceTimeZero", [](Json& a) { a["raceTime"][5] = 0; },
+                    "raceTime[5] is 0, must be from 1 to 30"},
+        BrokenAsset{"EarnTimerThatNeverPays", [](Json& a) { a["moneyEarnTimer"] = 1e30; },
+                    "moneyEarnTimer is 1e+30, must be from 0 to 10 (seconds between two pays while revving)"},
+        BrokenAsset{"FirstPayTooLate", [](Json& a) { a["startMoneyEarnTimer"] = 60; },
+                    "startMoneyEarnTimer is 60, must be from 0 to 10"},
         BrokenAsset{"NegativePrize", [](Json& a) { a["moneyForWin"] = -500; },
                     "moneyForWin is -500, must not be negative"},
         BrokenAsset{"NegativeTimer", [](Json& a) { a["moneyEarnTimer"] = -0.1; },

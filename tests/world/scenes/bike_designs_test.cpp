@@ -97,6 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BackWheelOffTheRollers", [](Json& b) { b[1]["garageOffsetZ"] = 0.3; },
                    "bike 1 \"Bike1\": garageOffsetZ is 0.3; with a wheelbase of 1.42 the back wheel sits on "
                    "the dyno's rollers at 0.01"},
+        // Both racers' pivots are compared at the finish: a far offset never
+        // finishes, a small one turns a won race into a loss.
+        BrokenCase{"RaceOffsetBeyondTheFinish", [](Json& b) { b[0]["raceOffsetZ"] = 1000; },
+                   "bike 0 \"Bike0\": raceOffsetZ is 1000, must be from -0.1 to 0.1: the race compares the two "
+                   "bikes' pivots at the finish"},
+        BrokenCase{"RaceOffsetHuge", [](Json& b) { b[3]["raceOffsetZ"] = 1e30; },
+                   "bike 3 \"Bike3\": raceOffsetZ is 1e+30, must be from -0.1 to 0.1"},
+        BrokenCase{"RaceOffsetThatLosesAWonRace", [](Json& b) { b[2]["raceOffsetZ"] = 10; },
+                   "bike 2 \"Bike2\": raceOffsetZ is 10, must be from -0.1 to 0.1"},
+        BrokenCase{"WheelbaseTooLong", [](Json& b) { b[1]["wheelbase"] = 1000; },
+                   "bike 1 \"Bike1\": wheelbase is 1000, must be from 1 to 2"},
+        BrokenCase{"SeatFarAboveTheBike", [](Json& b) { b[4]["seatHeight"] = 50; },
+                   "bike 4 \"Bike4\": seatHeight is 50, must be from 0.4 to 1.3"},
+        BrokenCase{"TankTooDeep", [](Json& b) { b[5]["tankSize"][1] = 3; },
+                   "bike 5 \"Bike5\": tankSize[1] is 3, must be from 0.05 to 0.8"},
+        BrokenCase{"FireFarBehindTheBike", [](Json& b) { b[2]["fireOffsets"][1][2] = -40; },
+                   "bike 2 \"Bike2\": fireOffsets[1][2] is -40, must be from -1.5 to 1.5"},
+        BrokenCase{"ForkRakedFlat", [](Json& b) { b[0]["forkRakeDegrees"] = 80; },
+                   "bike 0 \"Bike0\": forkRakeDegrees is 80, must be from 0 to 45"},
         BrokenCase{"PartWithoutAButton", [](Json& b) { b[0]["offeredParts"][0] = "BackWheel"; },
                    "bike 0 \"Bike0\": offeredParts[0] is \"BackWheel\", not a part sold on its own"},
         BrokenCase{"PartOfferedTwice", [](Json& b) { b[0]["offeredParts"].push_back("Body"); },
