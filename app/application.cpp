@@ -213,9 +213,13 @@ void OpenWindow(Session& session, const Options& options, std::ostream& errors) 
     std::string why;
     // Measured and scripted runs take their frames as fast as they come.
     const bool measured = scripted || options.frames;
-    session.window =
-        GameWindow::Open(
-        {.vsync = !measured, .acceptInput = !scripted, .sound = !measured, .overlay = options.cheats}, &why);
+    GameWindowOptions windowOptions{
+        .vsync = !measured, .acceptInput = !scripted, .sound = !measured, .overlay = options.cheats};
+    if (options.windowSize) {
+      windowOptions.width = options.windowSize->width;
+      windowOptions.height = options.windowSize->height;
+    }
+    session.window = GameWindow::Open(windowOptions, &why);
     if (!session.window) errors << "redline: no game window (" << why << "); running headless instead\n";
   }
   PrintNotices(options, session.window != nullptr, errors);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <limits>
 
+#include "app/automation/script_error.h"
 #include "app/automation/script_numbers.h"
 #include "app/exit_status.h"
 
@@ -38,6 +39,26 @@ std::filesystem::path NonEmptyPath(const char* option, const std::string& text, 
   return text;
 }
 
+// "WIDTHxHEIGHT", each side within the window bounds, or BadValue.
+WindowSize WindowSizeValue(const std::string& text) {
+  const auto bad = [&text] {
+    return BadValue{fmt::format("--window-size takes WIDTHxHEIGHT, each from {} to {}, not \"{}\"",
+                                WindowSize::kMin, WindowSize::kMax, text.substr(0, kMaxQuotedLineChars))};
+  };
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) throw bad();
+  WindowSize size;
+  const char* end = text.data() + text.size();
+  const auto [widthStop, widthError] = std::from_chars(text.data(), text.data() + x, size.width);
+  const auto [heightStop, heightError] = std::from_chars(text.data() + x + 1, end, size.height);
+  if (widthError != std::errc() || widthStop != text.data() + x || heightError != std::errc() ||
+      heightStop != end || x == 0 || x + 1 == text.size())
+    throw bad();
+  for (int side : {size.width, size.height})
+    if (side < WindowSize::kMin || side > WindowSize::kMax) throw bad();
+  return size;
+}
+
 }  // namespace
 
 std::string VersionText() {
@@ -54,7 +75,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
       "error.");
 
   Options options;
-  std::string script, dataDir, screenshot, frameTimes, seed, frames;
+  std::string script, dataDir, screenshot, frameTimes, seed, frames, windowSize;
   app.add_flag("--headless", options.headless, "No window and no audio; fixed 1/60 s frames");
   auto* scriptOption =
       app.add_option("--script", script, "Run an automation script, then exit")->type_name("FILE");
@@ -80,6 +101,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
       app.add_option("--frame-times", frameTimes,
                      "With a window: write each frame's milliseconds (game frame, drawing, swap) to FILE")
           ->type_name("FILE");
+  auto* windowSizeOption =
+      app.add_option("--window-size", windowSize, "With a window: its size in window units (default 540x960)")
+          ->type_name("WxH");
   app.add_flag("--cheats", options.cheats, "Put the cheat panel (a debug overlay for testers) into the game scene");
   // A script sets its own length through its commands.
   framesOption->excludes(scriptOption);
@@ -106,6 +130,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
       options.frames = WholeNumber("--frames", frames, "a whole number of frames", kMaxScriptFrames);
     if (*screenshotOption) options.screenshot = NonEmptyPath("--screenshot", screenshot, "a PNG file");
     if (*frameTimesOption) options.frameTimes = NonEmptyPath("--frame-times", frameTimes, "a file");
+    if (*windowSizeOption) options.windowSize = WindowSizeValue(windowSize);
   } catch (const BadValue& bad) {
     errors << "redline: " << bad.message << "\nRun with --help for the options.\n";
     return {std::nullopt, kExitScriptError};

@@ -9,6 +9,12 @@
 
 namespace redline::app {
 
+struct WindowSize {
+  static constexpr int kMin = 100;
+  static constexpr int kMax = 8192;
+  int width = 0, height = 0;
+};
+
 struct Options {
   bool headless = false;
   std::optional<std::filesystem::path> script;
@@ -18,6 +24,8 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> frameTimes;
   bool cheats = false;
+  // The window's size in window units; unset: 540x960.
+  std::optional<WindowSize> windowSize;
 };
 
 struct ParsedCommandLine {

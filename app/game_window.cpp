@@ -22,6 +22,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   std::unique_ptr<GameWindow> game(new GameWindow(options));
   render::WindowOptions windowOptions;
   windowOptions.vsync = options.vsync;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
   // Shown once the game is attached: a start refused after the window
   // opened (a data directory another game holds) never flashes it up.
   windowOptions.showAtOnce = false;
@@ -120,6 +122,7 @@ void GameWindow::SyncScreen() {
   Input& input = engine_->input();
   input.screenSize = window_->drawableSize();
   input.dpi = window_->dpi();
+  input.handheld = render::Window::Handheld();
 }
 
 // The picture is drawn at the size the UI was laid out for (SyncScreen), so

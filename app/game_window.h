@@ -40,6 +40,9 @@ struct GameWindowOptions {
   // Draw the debug overlay (the cheat panel's window) and let it take input;
   // without it the window has no ImGui at all.
   bool overlay = false;
+  // In window units.
+  int width = 540;
+  int height = 960;
 };
 
 class GameWindow {

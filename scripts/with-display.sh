@@ -7,6 +7,6 @@ set -euo pipefail
 if [ -n "${DISPLAY:-}" ] || ! command -v xvfb-run >/dev/null 2>&1; then
   exec "$@"
 fi
-# Mesa's software renderer; the screen is larger than the 540x960 window.
+# Mesa's software renderer; the screen holds the largest window the tests open (1920x1080, 1080x1920).
 export LIBGL_ALWAYS_SOFTWARE=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+exec xvfb-run -a -s "-screen 0 2048x2048x24 -nolisten tcp" "$@"

@@ -5,6 +5,7 @@
 #include "app/adverts/ad_overlay.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_builder.h"
+#include "game/screens/canvas_scaler_custom.h"
 
 namespace redline::app {
 namespace {
@@ -41,6 +42,9 @@ Button& AdvertBody(GameObject& overlay) {
 AdOverlayPresenter& BuildAdOverlay(Scene& scene, toolkit::local::LocalAdNetwork& network,
                                    AdOverlayOptions options) {
   GameObject& root = ui::AddCanvas(scene, "AdCanvas", {.sortingOrder = options.sortingOrder});
+  // Scaled by the game canvas's own rule, so the banner is exactly as tall
+  // as the strip the game's layout leaves free for it, at every window size.
+  root.AddComponent<CanvasScalerCustom>();
 
   AdOverlayParts parts;
   // The banner first: a full-screen advert covers it. A strip along the

@@ -34,6 +34,9 @@ class Input {
 
   Vector2 screenSize{540.0f, 960.0f};
   float dpi = 160.0f;
+  // The screen is a handheld device's own (a phone's or a tablet's), not a
+  // window the player sizes on a desktop.
+  bool handheld = false;
 
  private:
   struct Queued {

@@ -14,6 +14,8 @@ inline constexpr Color kAccent{1.0f, 0.42f, 0.08f, 1.0f};
 inline constexpr Color kHot{1.0f, 0.22f, 0.06f, 1.0f};
 inline constexpr Color kCream{1.0f, 0.94f, 0.84f, 1.0f};
 inline constexpr Color kPanel{0.10f, 0.07f, 0.06f, 0.78f};
+// The panel's colour for a dialog over the garage: it hides what lies behind it.
+inline constexpr Color kSolidPanel{0.10f, 0.07f, 0.06f, 1.0f};
 inline constexpr Color kTrack{0.18f, 0.13f, 0.11f, 0.9f};
 inline constexpr Color kInk{0.10f, 0.07f, 0.06f, 1.0f};  // dark text on a bright badge
 inline constexpr Color kGold{1.0f, 0.83f, 0.25f, 1.0f};

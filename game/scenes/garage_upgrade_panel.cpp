@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui_builder.h"
 #include "game/scenes/garage_palette.h"
+#include "game/scenes/upgrade_card_look.h"
 
 namespace redline {
 
@@ -60,6 +61,19 @@ UpgradeCard AddCard(GameObject& panel, const Kind& kind, float x) {
   Image& adImage = ui::AddPicture(button, name + "AdImage", Centred({-100.0f, -42.0f}, {50.0f, 50.0f}), "coin");
   Text& cost = ui::AddLabel(button, name + "CostText", Centred({30.0f, -42.0f}, {200.0f, 56.0f}), "",
                             {.fontSize = 40, .color = kGold});
+
+  // In place of the price row while the card is closed.
+  GameObject& lock = ui::AddRect(button, name + "Lock", Centred({0.0f, -42.0f}, {300.0f, 56.0f}));
+  ui::AddPicture(lock, name + "LockIcon", Centred({-100.0f, 0.0f}, {44.0f, 44.0f}), "lock", kCream);
+  ui::AddLabel(lock, name + "LockLabel", Centred({30.0f, 0.0f}, {200.0f, 56.0f}), "LOCKED",
+               {.fontSize = 32, .color = kCream});
+  lock.SetActive(false);
+  auto& look = button.gameObject().AddComponent<UpgradeCardLook>();
+  look.button = button.ref();
+  look.group = button.gameObject().AddComponent<CanvasGroup>().ref();
+  look.priceIcon = adImage.gameObject().ref();
+  look.priceText = cost.ref();
+  look.lock = lock.ref();
   return {button, logo.transform(), level, mask, cost, adImage};
 }
 

@@ -69,7 +69,7 @@ void ConfigureTutorial(TutorialManager& tutorial, const GarageUi& ui, MoneyManag
       &ui.upgrades.cards[0].button, &ui.upgrades.cards[1].button, &ui.upgrades.cards[2].button, &ui.raceButton};
   for (std::size_t i = 0; i < guided.size(); ++i) {
     tutorial.buttonsToEnable[i] = guided[i]->ref();
-    tutorial.fingerPositions[i] = CentreOnCanvas(guided[i]->gameObject());
+    tutorial.fingerPositions[i] = FingerPointOn(guided[i]->gameObject());
   }
   tutorial.fingerPositions[4] = CentreOnCanvas(ui.tuningButton.gameObject());
   tutorial.tuningButton = ObjectOf(ui.tuningButton);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ui/canvas.h"
@@ -23,6 +24,12 @@ constexpr Vector2 kGiftButtonAt{0.0f, -110.0f};  // in the offer
 constexpr Vector2 kFingerSize{170.0f, 170.0f};
 // The hand is drawn below and right of the point it taps.
 constexpr Vector2 kHandOffset{34.0f, -58.0f};
+constexpr Vector2 kHandSize{130.0f, 150.0f};
+// The top of the advert banner's strip, the bottom 150 units of the
+// 1080x1920 layout, from the canvas's centre.
+constexpr float kBannerStripTop = -1920.0f / 2.0f + 150.0f;
+// The tap stays this far inside the button's top edge.
+constexpr float kTapInset = 12.0f;
 
 }  // namespace
 
@@ -34,7 +41,7 @@ GameObject& BuildTutorialBackdrop(GameObject& canvas) {
 
 TutorialUi BuildTutorialOverlays(GameObject& canvas, GameObject& backdrop, int giftMoney) {
   GameObject& offer = ui::AddRect(canvas, "StartMoneyOffer", Centred(kOfferAt, kOfferSize));
-  ui::AddPicture(offer, "StartMoneyPanel", ui::Filling(), "panel", kPanel, ui::Pointer::Catch);
+  ui::AddPicture(offer, "StartMoneyPanel", ui::Filling(), "panel", kSolidPanel, ui::Pointer::Catch);
   ui::AddLabel(offer, "StartMoneyTitle", Centred({0.0f, 140.0f}, {560.0f, 80.0f}), "A GIFT TO START",
                {.fontSize = 52, .color = kCream});
   ui::AddPicture(offer, "StartMoneyCoin", Centred({-120.0f, 30.0f}, {96.0f, 96.0f}), "coin");
@@ -49,7 +56,7 @@ TutorialUi BuildTutorialOverlays(GameObject& canvas, GameObject& backdrop, int g
   auto& finger = fingerObject.AddComponent<FingerController>();
   finger.impact = ui::AddPicture(fingerObject, "TutorialFingerImpact", Centred({}, kFingerSize), "ring", kCream).ref();
   finger.finger =
-      ui::AddPicture(fingerObject, "TutorialFingerHand", Centred(kHandOffset, {130.0f, 150.0f}), "finger").ref();
+      ui::AddPicture(fingerObject, "TutorialFingerHand", Centred(kHandOffset, kHandSize), "finger").ref();
   fingerObject.transform().localPosition = CentreOnCanvas(take.gameObject());
   fingerObject.SetActive(false);
   return {.backdrop = backdrop, .startMoneyOffer = offer, .startMoneyButton = take, .finger = finger};
@@ -69,6 +76,16 @@ Vector3 CentreOnCanvas(const GameObject& object) {
     at += rect->anchoredPosition + Vector2(t->localPosition.x, t->localPosition.y);
   }
   return {at.x, at.y, 0.0f};
+}
+
+Vector3 FingerPointOn(const GameObject& object) {
+  Vector3 at = CentreOnCanvas(object);
+  const float lowest = kBannerStripTop - (kHandOffset.y - kHandSize.y / 2.0f);
+  if (at.y >= lowest) return at;
+  const auto* rect = object.GetComponent<RectTransform>();
+  const float top = at.y + (rect != nullptr ? rect->sizeDelta.y / 2.0f : 0.0f) - kTapInset;
+  at.y = std::min(lowest, top);
+  return at;
 }
 
 }  // namespace redline

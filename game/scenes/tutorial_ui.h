@@ -34,4 +34,10 @@ TutorialUi BuildTutorialOverlays(GameObject& canvas, GameObject& backdrop, int g
 // ancestor below the canvas must be centred in, or fill, its parent.
 Vector3 CentreOnCanvas(const GameObject& object);
 
+// Where the finger taps `object` (measured as CentreOnCanvas): its centre,
+// or, for a button so low that the hand drawn below the tap would reach
+// into the advert banner's strip at the bottom of the layout, the point of
+// it as low as the whole hand allows.
+Vector3 FingerPointOn(const GameObject& object);
+
 }  // namespace redline

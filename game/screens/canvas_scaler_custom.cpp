@@ -25,25 +25,38 @@ float CanvasScalerCustom::MatchFor(Vector2 pixels, float dpi) {
   return ratio < kTallRatio && DiagonalInches(pixels, dpi) > kTabletDiagonalInches ? 1.0f : 0.0f;
 }
 
+float CanvasScalerCustom::WindowMatchFor(Vector2 pixels, Vector2 reference) {
+  if (!(pixels.y > 0.0f) || !(reference.y > 0.0f)) return 0.0f;
+  // Cross-multiplied, so a window of exactly the reference's proportions
+  // (540x960 against 1080x1920) is not "wider" through a rounding.
+  const double wide = double(pixels.x) * double(reference.y);
+  const double referenceWide = double(reference.x) * double(pixels.y);
+  return wide > referenceWide ? 1.0f : 0.0f;
+}
+
 void CanvasScalerCustom::Awake() {
   if (auto* scaler = gameObject().GetComponent<CanvasScaler>()) _canvasScaler = scaler->ref();
 }
 
 void CanvasScalerCustom::Start() {
   const Input& input = GameInput();
-  Apply(input.screenSize, input.dpi);
+  Apply(input.screenSize, input.dpi, input.handheld);
 }
 
 void CanvasScalerCustom::Update() {
   const Input& input = GameInput();
-  if (input.screenSize != appliedFor_ || input.dpi != appliedDpi_) Apply(input.screenSize, input.dpi);
+  if (input.screenSize != appliedFor_ || input.dpi != appliedDpi_ || input.handheld != appliedHandheld_)
+    Apply(input.screenSize, input.dpi, input.handheld);
 }
 
-void CanvasScalerCustom::Apply(Vector2 pixels, float dpi) {
+void CanvasScalerCustom::Apply(Vector2 pixels, float dpi, bool handheld) {
   appliedFor_ = pixels;
   appliedDpi_ = dpi;
+  appliedHandheld_ = handheld;
   log::Info("Getting device inches: {}", DiagonalInches(pixels, dpi));
-  if (_canvasScaler) _canvasScaler->matchWidthOrHeight = MatchFor(pixels, dpi);
+  if (!_canvasScaler) return;
+  _canvasScaler->matchWidthOrHeight =
+      handheld ? MatchFor(pixels, dpi) : WindowMatchFor(pixels, _canvasScaler->referenceResolution);
 }
 
 }  // namespace redline

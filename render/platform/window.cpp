@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "render/gl/gl.h"
 
 namespace redline::render {
@@ -71,6 +73,11 @@ float Window::dpi() const {
   // The drawable may hold more pixels than the window reports.
   const float density = windowSize().x > 0.0f ? drawableSize().x / windowSize().x : 1.0f;
   return diagonal * density;
+}
+
+bool Window::Handheld() {
+  const std::string platform = SDL_GetPlatform();
+  return platform == "Android" || platform == "iOS";
 }
 
 std::string Window::rendererName() const {

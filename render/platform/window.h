@@ -35,6 +35,10 @@ class Window {
   Vector2 drawableSize() const;
   // Dots per inch of the display the window is on (160 when SDL cannot tell).
   float dpi() const;
+  // Whether the window is a handheld device's whole screen: SDL runs on
+  // Android or iOS. A desktop's window (Linux, Windows, macOS) is sized by
+  // the player.
+  static bool Handheld();
   // Whether the driver accepted a swap interval of 1. Some (software GL under
   // a virtual X server) accept it and still do not wait, so frame pacing
   // must not rely on it alone.

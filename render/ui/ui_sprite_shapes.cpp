@@ -29,8 +29,11 @@ constexpr std::array<std::pair<std::string_view, UiShape>, 27> kShapes{{
     {"arrow_left", UiShape::kArrowLeft},
     {"arrow_right", UiShape::kArrowRight},
     {"finger", UiShape::kFinger},
-    {"sound_on", UiShape::kSoundOn},
-    {"sound_off", UiShape::kSoundOff},
+    // The sound button shows "sound_on" while the game is muted (a tap turns
+    // the sound on) and "sound_off" while it plays: each pictures the
+    // sound's current state.
+    {"sound_on", UiShape::kSpeakerCrossed},
+    {"sound_off", UiShape::kSpeakerWaves},
     {"gradient", UiShape::kGradient},
     {"shadow", UiShape::kShadow},
     // A bike to unlock, side on: a dark silhouette, and the same outline

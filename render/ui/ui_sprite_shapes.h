@@ -28,8 +28,8 @@ enum class UiShape : int {
   kArrowLeft,
   kArrowRight,
   kFinger,
-  kSoundOn,
-  kSoundOff,
+  kSpeakerWaves,    // a speaker sounding
+  kSpeakerCrossed,  // a speaker crossed out: silent
   kGradient,
   kShadow,
   kMotoLocked,

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "app/adverts/ad_overlay.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_find.h"
 #include "game/scenes/loader_scene.h"
@@ -98,6 +101,27 @@ TEST_F(AdOverlayGameTest, BannerAndRewardedAdvertOfTheToolkitShowOverTheGarage) 
   Frames(1);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AdOverlayGameTest, TheBannerScalesWithTheGameAndLeavesTheUpgradeCardsFreeAtEverySize) {
+  Frames(150);
+  ASSERT_TRUE(Active("AdBanner"));
+  const Vector2 sizes[] = {{540.0f, 960.0f}, {1280.0f, 720.0f}, {768.0f, 1024.0f}, {880.0f, 495.0f},
+                           {540.0f, 1020.0f}, {1920.0f, 1080.0f}};
+  Scene& scene = engine.scene();
+  const auto& game = *scene.Find("Canvas")->GetComponent<CanvasScaler>();
+  const auto& adverts = *scene.Find("AdCanvas")->GetComponent<CanvasScaler>();
+  for (Vector2 size : sizes) {
+    SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    engine.input().screenSize = size;
+    Frames(1);
+    EXPECT_EQ(adverts.matchWidthOrHeight, game.matchWidthOrHeight);
+    const float bannerTop = scene.Find("AdBanner")->GetComponent<RectTransform>()->ScreenRect().max.y;
+    for (const char* card : {"UpgradeStaminaButton", "UpgradePowerButton", "UpgradeIncomeButton"}) {
+      const float cardBottom = scene.Find(card)->GetComponent<RectTransform>()->ScreenRect().min.y;
+      EXPECT_LE(bannerTop, cardBottom + 0.5f) << card << " runs under the banner";
+    }
+  }
 }
 
 }  // namespace

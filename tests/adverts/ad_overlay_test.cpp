@@ -22,7 +22,6 @@ TEST_F(AdOverlayTest, OneCanvasAboveTheGameHoldsTheOverlayAndTheBannerBothHidden
   EXPECT_EQ(root.GetComponent<Canvas>()->sortingOrder, 1000);
   auto* scaler = root.GetComponent<CanvasScaler>();
   EXPECT_EQ(scaler->referenceResolution, Vector2(1080.0f, 1920.0f));
-  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0.5f);
   EXPECT_FALSE(Active("AdOverlay")) << "hidden as soon as it is built";
   EXPECT_FALSE(Active("AdBanner"));
 

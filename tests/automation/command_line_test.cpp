@@ -50,6 +50,12 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
   const ParsedCommandLine frames = Parse({"--frames", "0"});
   ASSERT_TRUE(frames.options);
   EXPECT_EQ(frames.options->frames, 0);
+
+  const ParsedCommandLine window = Parse({"--window-size", "1280x720"});
+  ASSERT_TRUE(window.options);
+  ASSERT_TRUE(window.options->windowSize);
+  EXPECT_EQ(window.options->windowSize->width, 1280);
+  EXPECT_EQ(window.options->windowSize->height, 720);
 }
 
 class RefusedCommandLineTest : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -86,6 +92,13 @@ TEST(CommandLine, BadValuesAreNamedWithWhatTheOptionTakes) {
            {{"--frames", "-1"}, "--frames takes a whole number of frames from 0 to 1000000000, not \"-1\""},
            {{"--seed", "junk"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"junk\""},
            {{"--data-dir", ""}, "--data-dir takes a directory, not an empty name"},
+           {{"--window-size", "1280"}, "--window-size takes WIDTHxHEIGHT, each from 100 to 8192, not \"1280\""},
+           {{"--window-size", "99x720"}, "--window-size takes WIDTHxHEIGHT, each from 100 to 8192, not \"99x720\""},
+           {{"--window-size", "1280x8193"},
+            "--window-size takes WIDTHxHEIGHT, each from 100 to 8192, not \"1280x8193\""},
+           {{"--window-size", "x720"}, "--window-size takes WIDTHxHEIGHT, each from 100 to 8192, not \"x720\""},
+           {{"--window-size", "1280x720x"},
+            "--window-size takes WIDTHxHEIGHT, each from 100 to 8192, not \"1280x720x\""},
        }) {
     std::string errors;
     EXPECT_FALSE(Parse(bad.args, nullptr, &errors).options);

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 #include "game/screens/finger_controller.h"
 #include "game/screens/tutorial_manager.h"
 #include "tests/screens/result_stand.h"
@@ -26,6 +30,19 @@ std::array<bool, 4> Pressable(DynoScene& scene) {
   for (std::size_t i = 0; i < kGuided.size(); ++i)
     open[i] = scene.object(kGuided[i]).GetComponent<Button>()->interactable;
   return open;
+}
+
+// The finger taps inside `button`, and the whole hand, drawn below the tap,
+// stays above the advert banner's strip (the bottom 150 canvas units).
+void ExpectFingerTaps(DynoScene& scene, const char* button) {
+  const Rect target = scene.object(button).GetComponent<RectTransform>()->ScreenRect();
+  const Vector2 tap = ScreenCenter(scene.object("TutorialFinger"));
+  EXPECT_TRUE(tap.x > target.min.x && tap.x < target.max.x && tap.y > target.min.y && tap.y < target.max.y)
+      << "the finger taps " << button;
+  const float bannerTop = 150.0f * scene.object("Canvas").GetComponent<CanvasScaler>()->CurrentScaleFactor();
+  EXPECT_GE(scene.object("TutorialFingerHand").GetComponent<RectTransform>()->ScreenRect().min.y,
+            bannerTop - 0.5f)
+      << "the hand on " << button << " reaches under the banner";
 }
 
 int SavedStage(DynoScene& scene) {
@@ -61,6 +78,23 @@ TEST(Tutorial, AFreshGameWithTwentyFiveOrMoreIsOfferedTheGiftAtOnce) {
   EXPECT_TRUE(Active(scene, "TutorialFinger"));
   EXPECT_EQ(Pressable(scene), (std::array<bool, 4>{false, false, false, false})) << "all closed until the gift";
   EXPECT_FALSE(Active(scene, "TuningButton"));
+}
+
+TEST(Tutorial, TheGiftPanelHidesTheHintAndTheStageStripBehindIt) {
+  DynoScene scene(FreshWith(25));
+  scene.Frame();
+  ASSERT_TRUE(Active(scene, "StartMoneyOffer"));
+  GameObject& panel = scene.object("StartMoneyPanel");
+  EXPECT_FLOAT_EQ(panel.GetComponent<Image>()->color.a * GroupAlpha(panel), 1.0f)
+      << "nothing shows through it";
+  const Rect gift = panel.GetComponent<RectTransform>()->ScreenRect();
+  for (const char* behind : {"TapHintLabel", "StageStrip"}) {
+    ASSERT_TRUE(Active(scene, behind));
+    const Rect box = scene.object(behind).GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(box.min.x < gift.max.x && box.max.x > gift.min.x && box.min.y < gift.max.y &&
+                box.max.y > gift.min.y)
+        << behind << " lies behind the gift panel";
+  }
 }
 
 TEST(Tutorial, WithLessTheGiftComesAfterFourteenAndAHalfIdleSecondsAndAPressRestartsTheCountdown) {
@@ -102,9 +136,7 @@ TEST(Tutorial, TheGiftThenEachUpgradeOpensOnlyTheNextButtonAndOtherPurchasesDoNo
     EXPECT_EQ(SavedStage(scene), int(stage) + 1);
     EXPECT_EQ(Pressable(scene), after[stage]);
     EXPECT_TRUE(Active(scene, "TutorialFinger"));
-    EXPECT_LT(glm::distance(ScreenCenter(scene.object("TutorialFinger")), ScreenCenter(scene.object(kGuided[stage + 1]))),
-              1.0f)
-        << "the finger taps the next button";
+    ExpectFingerTaps(scene, kGuided[stage + 1]);
   }
 }
 
@@ -166,10 +198,81 @@ TEST(Tutorial, ARestartResumesTheSavedStage) {
     EXPECT_EQ(Active(scene, "TutorialFinger"), c.fingerShows);
     EXPECT_FALSE(Active(scene, "StartMoneyOffer"));
     if (c.fingerShows) {
-      EXPECT_LT(glm::distance(ScreenCenter(scene.object("TutorialFinger")), ScreenCenter(scene.object(kGuided[c.stage]))),
-                1.0f);
+      ExpectFingerTaps(scene, kGuided[c.stage]);
     }
   }
+}
+
+TEST(Tutorial, TheFingerOnEachCardKeepsItsHandAboveTheBannerInEveryWindow) {
+  const Vector2 sizes[] = {{540.0f, 960.0f}, {1280.0f, 720.0f}, {880.0f, 495.0f}, {540.0f, 1020.0f}};
+  for (Vector2 size : sizes) {
+    for (int stage = 0; stage < 3; ++stage) {
+      SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + " at stage " +
+                   std::to_string(stage));
+      DynoSceneOptions options;
+      options.realUi = true;
+      options.saved = [stage] {
+        while (GlobalManager::GetTutorialState() < stage) GlobalManager::SetTutorialStateDone();
+      };
+      DynoScene scene(options);
+      scene.engine().input().screenSize = size;
+      scene.Frame(2);
+      ASSERT_TRUE(Active(scene, "TutorialFinger"));
+      ExpectFingerTaps(scene, kGuided[stage]);
+    }
+  }
+}
+
+// What a card shows: faded or not, its price row (sign and price) or a lock.
+struct CardLook {
+  bool faded, priceShown, lockShown;
+  bool operator==(const CardLook&) const = default;
+};
+
+CardLook LookOf(DynoScene& scene, const std::string& kind) {
+  const float alpha = GroupAlpha(scene.object("Upgrade" + kind + "Button"));
+  return {alpha < 1.0f, Active(scene, kind + "CostText") && Active(scene, kind + "AdImage"),
+          Active(scene, kind + "Lock")};
+}
+
+TEST(Tutorial, ClosedCardsLookClosedAndInviteNoPurchase) {
+  constexpr CardLook kOpen{false, true, false};
+  constexpr CardLook kClosed{true, false, true};
+  {
+    // An empty wallet: every card would read "FREE" with the advert sign.
+    DynoScene scene(FreshWith(0, /*wholeGame=*/true));
+    scene.Frame(2);
+    for (const char* kind : {"Stamina", "Power", "Income"}) EXPECT_EQ(LookOf(scene, kind), kClosed) << kind;
+
+    scene.Frame(int(15.0 * kFramesPerSecond));
+    ASSERT_TRUE(Active(scene, "StartMoneyOffer"));
+    scene.Tap("StartMoneyButton");
+    scene.Frame();
+    EXPECT_EQ(LookOf(scene, "Stamina"), kOpen);
+    EXPECT_EQ(LookOf(scene, "Power"), kClosed);
+    EXPECT_EQ(LookOf(scene, "Income"), kClosed);
+    scene.Tap("UpgradeStaminaButton");
+    scene.Frame();
+    EXPECT_EQ(LookOf(scene, "Stamina"), kClosed);
+    EXPECT_EQ(LookOf(scene, "Power"), kOpen);
+  }
+  {
+    DynoScene returning(ReturningPlayer(0));
+    returning.Frame(2);
+    for (const char* kind : {"Stamina", "Power", "Income"}) EXPECT_EQ(LookOf(returning, kind), kOpen) << kind;
+  }
+  // A level that cannot rise: not pressable, faded, and its "MAX" stays
+  // where the price was, with no lock (it is sold out, not closed).
+  DynoSceneOptions maxed = ReturningPlayer(0);
+  maxed.saved = [] { GlobalManager::SaveBike({std::numeric_limits<int>::max(), 0, 0, 0, 0, 0}, {}); };
+  DynoScene sold(maxed);
+  sold.Frame(2);
+  ASSERT_EQ(sold.text("StaminaCostText").text, "MAX");
+  EXPECT_TRUE(GroupAlpha(sold.object("UpgradeStaminaButton")) < 1.0f);
+  EXPECT_TRUE(Active(sold, "StaminaCostText"));
+  EXPECT_FALSE(Active(sold, "StaminaAdImage"));
+  EXPECT_FALSE(Active(sold, "StaminaLock"));
+  EXPECT_EQ(LookOf(sold, "Power"), kOpen);
 }
 
 TEST(Tutorial, TheFingerTapsOnceAndHides) {

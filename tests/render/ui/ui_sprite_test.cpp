@@ -64,6 +64,29 @@ TEST_F(UiPixelTest, EveryNamedSpriteDrawsAShapeOfItsOwn) {
   }
 }
 
+// The sound button shows "sound_off" while the sound plays and "sound_on"
+// while it is muted: the first must picture a sounding speaker (waves), the
+// second a silent one (crossed out).
+TEST_F(UiPixelTest, TheSoundButtonsPicturesShowTheSoundsCurrentState) {
+  // In a 100x100 image about (100, 100): a point on the outer wave only, and
+  // one on the cross only.
+  constexpr int kWaveX = 128, kWaveY = 118;
+  constexpr int kCrossX = 140, kCrossY = 88;
+  const struct {
+    const char* sprite;
+    bool waves;
+  } cases[] = {{"sound_off", true}, {"sound_on", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    engine.LoadScene("ui", {});
+    AddImage(AddCanvas("Canvas"), "Sound", {50, 50}, {100, 100}, kWhite).sprite.name = c.sprite;
+    Render();
+    EXPECT_EQ(Lit(At(kWaveX, kWaveY)), c.waves) << "the waves";
+    EXPECT_EQ(Lit(At(kCrossX, kCrossY)), !c.waves) << "the cross";
+    EXPECT_TRUE(Lit(At(72, 100))) << "the speaker itself";
+  }
+}
+
 TEST_F(UiPixelTest, AShadowIsASoftDarkBlob) {
   AddImage(AddCanvas("Canvas"), "Shadow", {50, 50}, {100, 100}, kWhite).sprite.name = "shadow";
   gl.BeginFrame(kWhite);
