@@ -214,7 +214,7 @@ void OpenWindow(Session& session, const Options& options, std::ostream& errors) 
     // Measured and scripted runs take their frames as fast as they come.
     const bool measured = scripted || options.frames;
     GameWindowOptions windowOptions{
-        .vsync = !measured, .acceptInput = !scripted, .sound = !measured, .overlay = options.cheats};
+        .vsync = !measured, .acceptInput = !scripted, .sound = !measured || options.sound, .overlay = options.cheats};
     if (options.windowSize) {
       windowOptions.width = options.windowSize->width;
       windowOptions.height = options.windowSize->height;

@@ -105,6 +105,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, std::os
       app.add_option("--window-size", windowSize, "With a window: its size in window units (default 540x960)")
           ->type_name("WxH");
   app.add_flag("--cheats", options.cheats, "Put the cheat panel (a debug overlay for testers) into the game scene");
+  app.add_flag("--sound", options.sound, "With a window: play sound in a scripted or --frames run too");
   // A script sets its own length through its commands.
   framesOption->excludes(scriptOption);
 

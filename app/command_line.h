@@ -24,6 +24,9 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> frameTimes;
   bool cheats = false;
+  // Open the sound device in a scripted or measured run too (a capture of
+  // the sound through SDL's disk audio driver).
+  bool sound = false;
   // The window's size in window units; unset: 540x960.
   std::optional<WindowSize> windowSize;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Redline builds with, when any is missing.
 # --packaging adds what `cpack -G DEB` needs to find the package's
-# dependencies (dpkg-shlibdeps, file).
+# dependencies (dpkg-shlibdeps, file); --docs adds oggenc (vorbis-tools) for
+# scripts/audio/render_docs.sh, which the build and the tests do without.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 [ "${1:-}" = "--packaging" ] && packages+=(dpkg-dev file)
+[ "${1:-}" = "--docs" ] && packages+=(vorbis-tools)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -12,6 +12,7 @@ CommandRegistry StandardCommands() {
   AddToolkitCommands(commands);
   AddWindowCommands(commands);
   AddCheatCommands(commands);
+  AddAudioCommands(commands);
   return commands;
 }
 

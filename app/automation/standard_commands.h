@@ -33,6 +33,9 @@ void AddWindowCommands(CommandRegistry& commands);
 // cheat TEXT [VALUE], print cheats (the debug overlay of a --cheats run).
 void AddCheatCommands(CommandRegistry& commands);
 
+// listen S (frames at the wall clock's pace), volume BUS PERCENT, print sounds.
+void AddAudioCommands(CommandRegistry& commands);
+
 CommandRegistry StandardCommands();
 
 // The one object of the current scene called `name` (inactive ones included);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/small_blocks.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 namespace {
@@ -94,6 +95,7 @@ void Engine::Frame(float deltaTime) {
     scene_->RunLateUpdate();
     scene_->ProcessDestroys(time_.deltaTime);
   }
+  SoundCues::Global().EndFrame();  // before the render takes this frame's sounds
   if (render) Scene::Guarded("render", render);
   routines_.EndOfFrame(clock_);
   inFrame_ = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/graphics/sound_cues.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/draggable.h"
@@ -98,7 +99,12 @@ void EventSystem::Release(Vector2 position) {
   pressed_ = nullptr;
   if (!pressed) return;
   pressed->pressed_ = false;
-  if (SelectableFor(Raycast(position)) == pressed.get() && pressed->IsInteractable()) pressed->OnClick();
+  if (SelectableFor(Raycast(position)) != pressed.get()) return;
+  if (pressed->IsInteractable()) {
+    pressed->OnClick();
+  } else if (pressed->gameObject().activeInHierarchy()) {
+    RefusePress();  // a closed or unaffordable control answers, but only with its refusal
+  }
 }
 
 }  // namespace redline

@@ -1,7 +1,8 @@
 #pragma once
 // Feeds the engine-sound generator the RPM the dyno model worked out this
-// frame, so the sound follows the needle. A player without a generator (or
-// whose generator is gone) is skipped.
+// frame, so the sound follows the needle, and the voice of the bike on the
+// dyno, so each bike sounds like its own engine. A player without a
+// generator (or whose generator is gone) is skipped.
 #include "engine/ecs/ecs.h"
 #include "game/world/components.h"
 

@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/world/global_manager.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 namespace {
@@ -167,6 +168,7 @@ void FXSystem::Coins(const Ecs::FXEvent& request, const Ecs::FXComponent& fx) {
         .SetTarget(&transform, coin.weak_from_this());
     scene.Destroy(coin, kCoinLifetime);
   }
+  Engine::Instance().tweens().DelayedCall(kCoinGrowTime + kCoinFlyTime, [] { PlaySound("coins_landing"); });
 }
 
 void FXSystem::Sparks(const Ecs::FXEvent& request, const Ecs::FXComponent& fx) {

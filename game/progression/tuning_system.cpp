@@ -16,6 +16,7 @@
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 #include "game/world/money_math.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 namespace {
@@ -130,7 +131,11 @@ void TuningSystem::Buy(const Ecs::TuningEvent& request) {
   for (auto walletEntry : world->Filter<Ecs::MoneyComponent>()) {
     // The wallet as it is now: this frame's earlier charges reach it next frame.
     const int moneyAfterTun = SaturatingAdd(walletEntry.Get<Ecs::MoneyComponent>().moneyManager->money, -price);
-    if (moneyAfterTun < 0) continue;
+    if (moneyAfterTun < 0) {
+      RefusePress();
+      continue;
+    }
+    PlaySound("purchase");
 
     world->Get<Ecs::AddMoneyEvent>(world->NewEntity()) = {.count = -price, .pos = {}};
     for (auto gameEntry : world->Filter<Ecs::GameComponent>()) {
@@ -171,6 +176,7 @@ void TuningSystem::FollowWallet() {
 void TuningSystem::Tuning(Transform& transform, PartType type, const Material& good, bool isUpgrade) {
   Transform& part = DressPart(transform.GetChild(0), type, good);
   if (!isUpgrade) return;
+  PlaySound("part_fitted");
 
   world->Get<Ecs::FXEvent>(world->NewEntity()) = {
       .transform = part.ref(),

@@ -14,6 +14,7 @@
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 #include "game/world/money_math.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 namespace {
@@ -104,6 +105,7 @@ void UpgradeSystem::Apply(const Ecs::UpgradeEvent& request, Ecs::UpgradesCompone
   const int level = SaturatingAdd(panel.upgrades.at(index), 1);
   panel.upgrades[index] = level;
   if (IsVisible(type)) {
+    PlaySound("level_up");
     DrawLevel(panel, int(type));
     // A granted request (state 2) is free; the charge is the price shown until now.
     if (request.state != 2)

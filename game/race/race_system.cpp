@@ -35,6 +35,8 @@
 #include "game/world/money_math.h"
 #include "toolkit/adapters/analytycs_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
+#include "engine/graphics/sound_cues.h"
+#include "game/race/rival_engine_sound.h"
 
 namespace redline {
 namespace {
@@ -216,6 +218,8 @@ void RaceSystem::Begin(EcsEntity entity, Ecs::RaceEvent& race) {
   PlayState(playerModel, bike);
   SwapRider(enemyModel, *setup.enemyRider, setup.enemy);
   StartCountdown(*setup.counter);
+  AddRivalEngineSound(enemyModel, setup.enemyBike->engineVoice);
+  SetAmbience("ambience_race_" + std::to_string(level % race::kEnvironmentCount));
 
   race.power = PowerLevel(upgrades);
   race.stamina = StaminaLevel(upgrades);
@@ -254,6 +258,7 @@ void RaceSystem::ChangeText() {
   Text* label = counter.get();
   if (label == nullptr) return;
   --count;
+  PlaySound(count == 0 ? "race_go" : "countdown_beep");
   if (count == 0) {
     label->text = "GO!";
     TweenFade(Tweens(), *label, 0.0f, race::kCountdownFadeSeconds);
@@ -339,6 +344,7 @@ void RaceSystem::Driving(Ecs::RaceEvent& race) {
   camera.follow = {};
   camera.lookAt = {};
   race.isWin = player.localPosition.z > race.enemyBike->localPosition.z;
+  PlaySound("whoosh");
   race.timer = race::kResultPauseSeconds;
   race.state = GlobalManager::RaceState::End;
 }
@@ -363,11 +369,13 @@ void RaceSystem::End(EcsEntity entity, Ecs::RaceEvent& race) {
   Required(cameras.garageCamera, "CameraComponent.garageCamera").gameObject().SetActive(true);
   Required(cameras.staticCamera, "CameraComponent.staticCamera").gameObject().SetActive(false);
 
+  PlaySound(ended.isWin ? "win" : "lose");
   // The outcome commits as one: the race counted, the payout kept until it
   // is collected, and after a win the progress, the prize and an unlock.
   const StoreBatch outcome;
   GlobalManager::KeepUnclaimedPrize(ended.isWin);
   GlobalManager::WinLose(ended.isWin);
+  SetAmbience("ambience_garage");
   toolkit::AnalytycsManager* analytics = toolkit::CorvoToolKit::Instance().analyticsManager();
   if (!ended.isWin) {
     if (analytics != nullptr) analytics->SendLevelFailed();
@@ -402,6 +410,7 @@ void RaceSystem::Won(Ecs::GameComponent& game) {
     tween::TweenManager& tweens = Tweens();
     if (wins == 0) {
       if (late == kLastBikeUnlocked) GlobalManager::SetLateGameState(kAllBikesShown);
+      PlaySound("bike_unlock");
       Required(game.motoButtons, race::kNextBikeButton, "GameComponent.motoButtons").SetActive(true);
       locked.padding = Vector4{0.0f, 0.0f, 0.0f, float(step)};
       tween::Sequence unlock = tweens.Sequence();

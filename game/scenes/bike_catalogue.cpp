@@ -322,6 +322,7 @@ std::vector<Ref<Bike>> BuildBikeCatalogue(Scene& scene, const BikeDesigns& desig
     BikeBuilder(model, design, looks).Build(bike);
     bike.garageOffsetZ = design.garageOffsetZ;
     bike.raceOffsetZ = design.raceOffsetZ;
+    bike.engineVoice = design.voice;
     bike.colorMaterials.push_back(
         Shared(palette::FittedPaint(design.name + "Fitted", design.fittedColor, design.fittedFinish)));
     for (std::size_t i = 0; i < palette::kEnemyPaints.size(); ++i)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/engine_voice.h"
 #include "game/scenes/garage_palette.h"
 #include "game/world/bike.h"
 
@@ -41,6 +42,7 @@ struct BikeDesign {
   std::vector<Vector3> fireOffsets;
   float garageOffsetZ = 0.0f;  // puts the back axle on the dyno's rollers
   float raceOffsetZ = 0.0f;
+  EngineVoice voice;  // how its engine sounds
 };
 
 using BikeDesigns = std::vector<BikeDesign>;

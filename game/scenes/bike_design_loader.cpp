@@ -14,6 +14,7 @@
 
 #include "engine/core/resources.h"
 #include "game/scenes/bike_catalogue.h"
+#include "game/scenes/engine_voice_reader.h"
 #include "game/world/game_settings.h"
 #include "game/world/global_manager.h"
 
@@ -80,6 +81,7 @@ constexpr std::string_view kFields[] = {
     "frontTyreWidth", "forkRakeDegrees", "seatHeight",  "seatLength",    "seatZ",
     "tankSize",       "tankZ",           "barWidth",    "barHeight",     "fittedColor",
     "fittedFinish",   "offeredParts",    "fireOffsets", "garageOffsetZ", "raceOffsetZ",
+    "voice",
 };
 
 std::string KindOf(const Json& value) {
@@ -178,6 +180,9 @@ class BikeReader {
                          d.garageOffsetZ, d.wheelbase, onRollers));
     });
     Field([&] { d.raceOffsetZ = Ranged("raceOffsetZ"); });
+    Field([&] {
+      if (std::string faults = ReadEngineVoice(At("voice"), d.voice); !faults.empty()) throw FieldProblem{faults};
+    });
     return d;
   }
 

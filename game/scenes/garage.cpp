@@ -17,6 +17,7 @@
 #include "game/scenes/rider.h"
 #include "game/world/global_manager.h"
 #include "game/world/providers.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 
@@ -48,6 +49,7 @@ void BuildGarage(Scene& scene, const GarageProviders& providers) {
   // Not under the mount: the bike model must stay the mount's first child
   // while bikes are swapped.
   auto& generator = scene.CreateObject("EngineSound").AddComponent<EngineSoundGenerator>();
+  SetAmbience("ambience_garage");
 
   // The money per tick comes from the income upgrade once the bike's
   // upgrades are loaded; until then the wallet earns nothing.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "game/world/money_math.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 
@@ -71,10 +73,12 @@ void EventManager::ChangeBike(bool isPlus) {
 }
 
 void EventManager::TakeStartMoney() {
+  PlaySound("gift");
   Raise(Ecs::AddMoneyEvent{.count = GlobalManager::gameSettings.startBonusMoney});
 }
 
 void EventManager::Boost(BoostType type) {
+  PlaySound("boost_start");
   switch (type) {
     case BoostType::MoreIncome:
       Raise(Ecs::BoostIncomeState{.timer = boosts::kBoostSeconds});
@@ -86,7 +90,10 @@ void EventManager::Boost(BoostType type) {
 }
 
 bool EventManager::TakeMoney(bool isRv) {
-  if (!ableTakeMoney) return false;
+  if (!ableTakeMoney) {
+    RefusePress();  // the collect is locked for a moment after the last
+    return false;
+  }
   if (isRv) return TakeMoneyByAdvert();
   GlobalManager::CompleteRace();
   LockCollects();
@@ -165,6 +172,7 @@ void EventManager::StartRoulette(bool isWin) {
   moneyForWin = GlobalManager::GetWinMoney();
   if (!isWin || !movingArrow) return;
   StopRoulette();  // one still turning from an earlier race
+  tickedMultiplier_ = 0;  // the band it starts on is not a crossing
 
   Transform& arrow = *movingArrow;
   arrow.SetLocalEulerAngles({0.0f, 0.0f, roulette::kArrowStartDegrees});
@@ -196,6 +204,8 @@ Routine EventManager::MovingArrow() {
 void EventManager::ShowMultiplier() {
   if (!movingArrow) return;
   const int multiplier = MultiplierAt(QuaternionToEuler(movingArrow->rotation()).z);
+  const int before = std::exchange(tickedMultiplier_, multiplier);
+  if (before != 0 && before != multiplier) PlaySound("roulette_tick");
   count = SaturatingMultiply(multiplier, moneyForWin);
   if (countText) countText->text = std::to_string(count);
   if (multiplierText) multiplierText->text = fmt::format("CLAIM x{0}", multiplier);

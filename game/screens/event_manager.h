@@ -88,6 +88,7 @@ class EventManager : public BehaviourOf<EventManager> {
   void AbleTakeMoney();
 
  private:
+  int tickedMultiplier_ = 0;  // the band the arrow was last on; 0: none yet
   // The dial's multiplier at the arrow's world angle about z (0..360 degrees).
   int MultiplierAt(float zDegrees) const;
   template <class T>

@@ -13,6 +13,7 @@
 #include "game/world/money_manager.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
+#include "engine/graphics/sound_cues.h"
 
 namespace redline {
 namespace {
@@ -252,6 +253,7 @@ void UIManager::SetScaleIncome() {
 }
 
 void UIManager::EndIndicator(std::size_t index) {
+  PlaySound("boost_end");
   if (index < rvMasks.size() && rvMasks[index]) {
     rvMasks[index]->transform().localScale = Vector3(kIndicatorSmallScale);
     rvMasks[index]->gameObject().SetActive(false);

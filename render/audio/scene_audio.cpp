@@ -1,5 +1,9 @@
 #include "render/audio/scene_audio.h"
 
+#include "engine/graphics/audio_buses.h"
+#include "engine/graphics/sound_cues.h"
+#include "engine/store/preference_store.h"
+
 namespace redline::render {
 
 EngineNoteParams EngineNoteParamsOf(const EngineSoundGenerator& generator) {
@@ -14,7 +18,37 @@ EngineNoteParams EngineNoteParamsOf(const EngineSoundGenerator& generator) {
   params.isShifting = generator.isShifting;
   params.isReversing = generator.isReversing;
   params.vehicleSpeed = generator.vehicleSpeed;
+  params.pan = generator.pan;
+  params.voice = generator.voice;
   return params;
+}
+
+void SceneAudio::UpdateEngines(const Scene& scene) {
+  const EngineSoundGenerator* leader = nullptr;
+  const EngineSoundGenerator* follower = nullptr;
+  for (const EngineSoundGenerator* generator : scene.FindComponents<EngineSoundGenerator>()) {
+    if (!generator->followsLeader && !leader) leader = generator;
+    if (generator->followsLeader && !follower) follower = generator;
+  }
+  EngineNoteParams note;  // not running: the note fades out
+  if (leader) note = EngineNoteParamsOf(*leader);
+  mixer_.SetEngineNote(note, 0);
+  EngineNoteParams second;
+  if (follower && leader) {
+    second = EngineNoteParamsOf(*follower);
+    second.rpm = leader->currentRpm * follower->rpmShare;
+  }
+  mixer_.SetEngineNote(second, 1);
+}
+
+// Read again only when a volume was saved or another store was installed.
+void SceneAudio::UpdateBuses() {
+  const void* store = PreferenceStore::HasInstance() ? &PreferenceStore::Instance() : nullptr;
+  if (busGeneration_ == AudioBusVolumeGeneration() && busStore_ == store) return;
+  busGeneration_ = AudioBusVolumeGeneration();
+  busStore_ = store;
+  for (AudioBus bus : kAudioBuses)
+    mixer_.SetBusVolume(bus, float(SavedAudioBusVolume(bus)) / float(kFullAudioBusVolume));
 }
 
 int SceneAudio::ChannelFor(AudioSource& source) {
@@ -36,10 +70,14 @@ int SceneAudio::ChannelFor(AudioSource& source) {
 void SceneAudio::Update(const Scene& scene, bool paused) {
   mixer_.SetPaused(paused);
 
-  EngineNoteParams note;  // not running: the note fades out
-  if (const auto* generator = scene.FindComponent<EngineSoundGenerator>())
-    note = EngineNoteParamsOf(*generator);
-  mixer_.SetEngineNote(note);
+  UpdateEngines(scene);
+  UpdateBuses();
+  SoundCues& cues = SoundCues::Global();
+  for (const SoundCue& cue : cues.TakePending()) mixer_.PlayCue(cue.name, cue.volume, cue.pan);
+  if (cues.ambience() != ambience_) {
+    ambience_ = cues.ambience();
+    mixer_.SetAmbience(ambience_);
+  }
 
   for (Slot& slot : slots_) slot.seen = false;
   for (AudioSource* source : scene.FindComponents<AudioSource>(/*includeInactive=*/true)) {

@@ -1,12 +1,16 @@
 #pragma once
 // The scene's side of the audio: once a frame, on the main thread, reads the
-// first active engine-sound generator into the engine note and every active
-// audio source into the mixer (its mute, volume, the clip it plays and the
-// one-shots it recorded, which it takes, so they leave the source).
+// first active engine-sound generator into the engine note (and the first
+// that follows it, a rival's, into the second note, at its share of the
+// leader's RPM), every active audio source into the mixer (its mute, volume,
+// the clip it plays and the one-shots it recorded, which it takes, so they
+// leave the source), the game's sound cues and ambience, and the saved
+// volumes of the mix buses.
 // Sources on inactive or destroyed objects release their channel: their
 // sounds stop. One-shots recorded on an inactive source are discarded.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/audio_source.h"
@@ -37,10 +41,15 @@ class SceneAudio {
     bool seen = false;
   };
   int ChannelFor(AudioSource& source);
+  void UpdateEngines(const Scene& scene);
+  void UpdateBuses();
 
   Mixer& mixer_;
   std::vector<Slot> slots_ = std::vector<Slot>(Mixer::kChannels);
   std::uint32_t nextOwner_ = 1;
+  std::uint64_t busGeneration_ = 0;
+  const void* busStore_ = nullptr;  // the store the volumes were read from
+  std::string ambience_;
 };
 
 }  // namespace redline::render

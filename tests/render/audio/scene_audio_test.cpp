@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "engine/graphics/audio_buses.h"
+#include "engine/graphics/sound_cues.h"
 #include "engine/runtime/engine.h"
 #include "tests/render/audio/signal_probe.h"
+#include "tests/support/temp_store.h"
 
 namespace redline::render {
 namespace {
@@ -131,6 +134,75 @@ TEST_F(SceneAudioTest, PlayingSourceSoundsUntilStopped) {
   Update();
   Render(512);
   for (float sample : Render(4800)) ASSERT_EQ(sample, 0.0f);
+}
+
+}  // namespace
+}  // namespace redline::render
+
+namespace redline::render {
+namespace {
+
+// A rival's generator sounds beside the leader's at its share of the
+// leader's RPM, with its own voice, level and side; it goes with its object.
+TEST_F(SceneAudioTest, AFollowingGeneratorIsTheSecondEngineAtItsShareOfTheLeadersRpm) {
+  GameObject& rivalBike = engine.scene().CreateObject("EnemyRaceBike");
+  auto& rival = rivalBike.AddComponent<EngineSoundGenerator>();
+  rival.followsLeader = true;
+  rival.rpmShare = 0.9f;
+  rival.volume = 0.45f;
+  rival.pan = -0.55f;
+  rival.voice.cylinders = 1;
+  rival.voice.firingAngles = {0.0f};
+  rival.currentRpm = 800.0f;  // its own is not what it sounds at
+  generator->currentRpm = 6000.0f;
+  Update();
+  Render(256);
+  EXPECT_EQ(mixer.engineNote(0).params().rpm, 6000.0f);
+  const EngineNoteParams& second = mixer.engineNote(1).params();
+  EXPECT_TRUE(second.running);
+  EXPECT_EQ(second.rpm, 5400.0f);
+  EXPECT_EQ(second.volume, 0.45f);
+  EXPECT_EQ(second.pan, -0.55f);
+  EXPECT_EQ(second.voice.cylinders, 1);
+
+  engine.scene().Destroy(rivalBike);
+  engine.Frame(1.0f / 60.0f);
+  Update();
+  Render(256);
+  EXPECT_FALSE(mixer.engineNote(1).params().running);
+  EXPECT_TRUE(mixer.engineNote(0).params().running);
+}
+
+TEST_F(SceneAudioTest, TakesTheGamesCuesAndAmbience) {
+  SoundCues::Global().Reset();
+  PlaySound("purchase");
+  SetAmbience("ambience_garage");
+  Update();
+  Render(256);
+  EXPECT_EQ(std::vector<std::string>(mixer.cueLog().begin(), mixer.cueLog().end()),
+            std::vector<std::string>{"purchase"});
+  EXPECT_EQ(mixer.VoiceClipNames(), std::vector<std::string>{"purchase"});
+  EXPECT_TRUE(SoundCues::Global().TakePending().empty()) << "taken once";
+  SoundCues::Global().Reset();
+}
+
+// The saved volumes reach the mixer, again whenever one is saved.
+TEST_F(SceneAudioTest, TheBusesPlayAtTheirSavedVolumes) {
+  testing::TempStore store;
+  SaveAudioBusVolume(AudioBus::Engine, 0);
+  generator->currentRpm = 6000.0f;
+  Update();
+  Render(4800);
+  EXPECT_EQ(testing::Rms(Render(4800)), 0.0f);
+  SaveAudioBusVolume(AudioBus::Engine, 100);
+  Update();
+  Render(4800);
+  EXPECT_GT(testing::Rms(Render(4800)), 1e-3f);
+  SaveAudioBusVolume(AudioBus::Master, 0);
+  Update();
+  Render(4800);
+  EXPECT_EQ(testing::Rms(Render(4800)), 0.0f);
+  EXPECT_EQ(store.store().GetInt("VOLUME_MASTER", -1), 0);
 }
 
 }  // namespace
