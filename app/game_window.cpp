@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <exception>
+
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "render/audio/audio_output.h"
@@ -46,10 +48,16 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   // one-shots never pile up on their sources.
   game->mixer_ = std::make_unique<render::Mixer>();
   game->sceneAudio_ = std::make_unique<render::SceneAudio>(*game->mixer_);
+  // A player's device opens beside the first frames (a driver may take a
+  // tenth of a second to answer, or to say there is no device) and plays
+  // from the frame it is ready; a scripted run's sound starts with its first
+  // frame, so what it records starts there too.
   if (options.sound) {
-    std::string noSound;
-    game->audioOutput_ = render::AudioOutput::Open(*game->mixer_, &noSound);
-    if (!game->audioOutput_) log::Warning("Sound is off: {}", noSound);
+    game->pendingAudio_ = std::async(options.acceptInput ? std::launch::async : std::launch::deferred,
+                                     [mixer = game->mixer_.get(), why = &game->noSound_] {
+                                       return render::AudioOutput::Open(*mixer, why);
+                                     });
+    if (!options.acceptInput) game->AdoptAudioOutput();
   }
   return game;
 }
@@ -68,6 +76,8 @@ void GameWindow::Detach() {
 
 GameWindow::~GameWindow() {
   Detach();
+  if (pendingAudio_.valid()) pendingAudio_.wait();
+  AdoptAudioOutput();
   audioOutput_.reset();  // the device's callback stops before the mixer goes
   overlay_.reset();      // GL objects go while their context still exists
   renderer_.reset();
@@ -128,19 +138,41 @@ void GameWindow::SyncScreen() {
 // The picture is drawn at the size the UI was laid out for (SyncScreen), so
 // drawing and the hit test agree even when the window changed size in a
 // scripted run, which keeps its first size.
+//
+// A scene that asked for its successor this frame is not shown: the loader's
+// one frame would flash an empty picture before the garage, so the first
+// frame the window shows is the finished garage.
 void GameWindow::Draw() {
+  if (engine_->HasScene() && engine_->SceneSwitchPending()) {
+    sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
+    if (!options_.acceptInput) PollEvents();
+    return;
+  }
   if (engine_->HasScene()) {
     renderer_->Draw(engine_->scene(), engine_->input().screenSize, engine_->time().unscaledDeltaTime);
     sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
   }
   DrawOverlay(engine_->input().screenSize, options_.acceptInput, engine_->time().unscaledDeltaTime);
   window_->Swap();
+  ++framesShown_;
   const auto end = std::chrono::steady_clock::now();
   if (lastFrameEnd_ && onFrameTime)
     onFrameTime(std::chrono::duration<double, std::milli>(end - *lastFrameEnd_).count());
   lastFrameEnd_ = end;
+  if (pendingAudio_.valid() && pendingAudio_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    AdoptAudioOutput();
   // A script drives the frames: keep the window answering the desktop meanwhile.
   if (!options_.acceptInput) PollEvents();
+}
+
+void GameWindow::AdoptAudioOutput() {
+  if (!pendingAudio_.valid()) return;
+  try {
+    audioOutput_ = pendingAudio_.get();
+  } catch (const std::exception& error) {
+    noSound_ = error.what();
+  }
+  if (!audioOutput_) log::Warning("Sound is off: {}", noSound_);
 }
 
 void GameWindow::SaveScreenshot(const std::filesystem::path& file) {

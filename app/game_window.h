@@ -5,8 +5,10 @@
 // frame, and screenshots. The engine and the game do not know it exists;
 // it only reads the scene.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +75,8 @@ class GameWindow {
   // may end the game.
   std::function<void()> onFocusLost;
   const render::Window& window() const { return *window_; }
+  // How many frames the window has shown (swapped) so far.
+  std::int64_t framesShown() const { return framesShown_; }
 
  private:
   explicit GameWindow(const GameWindowOptions& options);
@@ -83,6 +87,8 @@ class GameWindow {
   // Draws the overlay's ImGui frame over the frame drawn at `size` pixels;
   // its clock moves on by `frameSeconds` of the game's time (0: a picture).
   void DrawOverlay(Vector2 size, bool acceptInput, float frameSeconds);
+  // Takes the sound device once it has opened (or logs why there is none).
+  void AdoptAudioOutput();
 
   Engine* engine_ = nullptr;
   GameWindowOptions options_;
@@ -92,12 +98,16 @@ class GameWindow {
   std::unique_ptr<render::Mixer> mixer_;
   std::unique_ptr<render::SceneAudio> sceneAudio_;
   std::unique_ptr<render::AudioOutput> audioOutput_;
+  // The device while it opens on its own thread, and why there is none.
+  std::future<std::unique_ptr<render::AudioOutput>> pendingAudio_;
+  std::string noSound_;
   render::SdlInput input_;
   // The debug overlay; none when ImGui could not start on this context.
   std::unique_ptr<render::ImGuiLayer> overlay_;
   render::OverlayInputGate overlayGate_;
   std::optional<render::WindowArea> panelArea_;  // where the last frame drew the panel
   bool closed_ = false;
+  std::int64_t framesShown_ = 0;
   std::optional<std::chrono::steady_clock::time_point> lastFrameEnd_;
 };
 

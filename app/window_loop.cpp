@@ -26,9 +26,11 @@ std::int64_t RunWindowLoop(Engine& engine, GameWindow& window, std::optional<std
     if (!frameLimit)
       deltaTime = float(std::clamp(std::chrono::duration<double>(start - last).count(), 0.0, kLongestFrame));
     last = start;
+    const std::int64_t shownBefore = window.framesShown();
     engine.Frame(deltaTime);
     ++frames;
-    if (!frameLimit) pacer.WaitForNextFrame();
+    // A frame that showed nothing (the loader's) is not paced: the next one comes at once.
+    if (!frameLimit && window.framesShown() != shownBefore) pacer.WaitForNextFrame();
   }
   return frames;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 
 #include "engine/ecs/ecs.h"
 
@@ -137,23 +138,37 @@ BENCHMARK(BM_FilterSweepAfterAChange)->Arg(10000);
 namespace {
 
 // Each entity of a sweep gets a component and loses it again, as systems do
-// with short-lived markers; another filter listens on the marker.
-void BM_AddAndRemoveDuringSweep(benchmark::State& state) {
+// with short-lived markers; another filter listens on the marker. The marker
+// is an event with fields, or an empty tag.
+struct BenchTag {};
+
+template <class Marker>
+void AddAndRemoveDuringSweep(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   EcsWorld world;
   FillWorld(world, count);
   auto& filter = world.Filter<BenchPosition, BenchVelocity>();
-  world.Filter<BenchEvent>();
+  world.Filter<Marker>();
   for (auto _ : state) {
     for (auto entry : filter) {
-      world.Get<BenchEvent>(entry).count = 1;
-      world.Del<BenchEvent>(entry);
+      if constexpr (std::is_empty_v<Marker>)
+        benchmark::DoNotOptimize(&world.Get<Marker>(entry));
+      else
+        world.Get<Marker>(entry).count = 1;
+      world.Del<Marker>(entry);
     }
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
+void BM_AddAndRemoveDuringSweep(benchmark::State& state) {
+  AddAndRemoveDuringSweep<BenchEvent>(state);
+}
+void BM_AddAndRemoveTagDuringSweep(benchmark::State& state) {
+  AddAndRemoveDuringSweep<BenchTag>(state);
+}
 BENCHMARK(BM_AddAndRemoveDuringSweep)->Arg(10000);
+BENCHMARK(BM_AddAndRemoveTagDuringSweep)->Arg(10000);
 
 // Heap held per entity with two components and one filter over them.
 void BM_HeapPerEntity(benchmark::State& state) {

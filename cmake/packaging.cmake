@@ -1,5 +1,6 @@
 # `cpack -G DEB` in a build folder makes redline_<version>_<arch>.deb from
-# the install rules: the game, its assets and redline-keylist under /usr.
+# the install rules: the game and its assets under /usr. The toolkit and its
+# key-list tool are installed from the toolkit's own project (toolkit/README.md).
 set(CPACK_PACKAGE_NAME redline)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Redline")

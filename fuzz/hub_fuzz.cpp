@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/settings/encryption.h"
+#include "settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
 

@@ -28,7 +28,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/redline-package-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dpkg -x "$deb" "$work/root"
 game=$work/root/usr/bin/redline
-[ -x "$game" ] && [ -x "$work/root/usr/bin/redline-keylist" ] || fail "$deb lacks /usr/bin/redline or /usr/bin/redline-keylist"
+[ -x "$game" ] || fail "$deb lacks /usr/bin/redline"
+# The key-list tool ships with the toolkit's package (toolkit/README.md), not the players'.
+[ ! -e "$work/root/usr/bin/redline-keylist" ] || fail "$deb has /usr/bin/redline-keylist, a developer tool"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"

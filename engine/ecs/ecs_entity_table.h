@@ -46,6 +46,9 @@ class EcsEntityTable {
     return {index, records_[index].generation};
   }
 
+  // The generation of slot `index` (the live entity's, or the next one's when the slot is free).
+  std::uint32_t GenerationAt(std::uint32_t index) const { return records_[index].generation; }
+
   std::uint32_t ComponentCount(std::uint32_t index) const { return records_[index].componentCount & ~kAlive; }
   void AddComponent(std::uint32_t index) { ++records_[index].componentCount; }
   void RemoveComponent(std::uint32_t index) { --records_[index].componentCount; }

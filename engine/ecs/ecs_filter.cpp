@@ -12,7 +12,7 @@ EcsEntity EcsFilterBase::GetEntity(std::size_t i) const {
     throw std::out_of_range(
         fmt::format("EcsFilter::GetEntity: index {} is past the count {}", i, dense_.size()));
   }
-  return dense_[i];
+  return EntityAt(i);
 }
 
 void EcsFilterBase::ThrowUnusable(std::size_t i) const {
@@ -21,7 +21,7 @@ void EcsFilterBase::ThrowUnusable(std::size_t i) const {
   }
   throw std::logic_error(fmt::format(
       "EcsFilter::Get: entry {} ({}) was destroyed or lost a component during the running iteration", i,
-      ToString(dense_[i])));
+      ToString(EntityAt(i))));
 }
 
 void EcsFilterBase::Populate() {
@@ -35,11 +35,10 @@ void EcsFilterBase::Populate() {
     indexEnd = index + std::size_t{1};
   }
   dense_.reserve(matching);
-  ReserveEntries(matching);
   sparse_.reserve(indexEnd);
   for (std::uint32_t index = 0; index < indexEnd; ++index) {
     const EcsEntity entity = entities_.HandleAt(index);
-    if (!entity.IsNull() && Matches(index)) AddEntry(entity);
+    if (!entity.IsNull() && Matches(index)) AppendEntity(index);
   }
 }
 
@@ -70,15 +69,11 @@ void EcsFilterBase::Reconcile(std::uint32_t entityIndex) {
   const EcsEntity current = entities_.HandleAt(entityIndex);
   const bool belongs = !current.IsNull() && Matches(entityIndex);
   if (Contains(entityIndex)) {
-    if (!belongs) {
-      RemoveEntry(entityIndex);
-    } else {
-      // The entity may have been replaced by a new one in the same slot, or its components
-      // removed and added back elsewhere in their pools.
-      RefreshEntry(sparse_[entityIndex] - 1, current);
-    }
+    // An entry that still belongs stays: it names its slot's entity now, even one that
+    // replaced the entity it had.
+    if (!belongs) RemoveEntity(entityIndex);
   } else if (belongs) {
-    AddEntry(current);
+    AppendEntity(entityIndex);
   }
 }
 

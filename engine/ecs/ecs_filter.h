@@ -44,20 +44,31 @@ class EcsFilterBase {
   bool IsIterating() const { return lockCount_ > 0; }
 
  protected:
-  explicit EcsFilterBase(const EcsEntityTable& entities) : entities_(entities) {}
+  EcsFilterBase(const EcsEntityTable& entities, std::vector<const IEcsPool*> pools)
+      : entities_(entities), pools_(std::move(pools)) {}
 
-  virtual bool Matches(std::uint32_t entityIndex) const = 0;
+  // Whether the entity carries every component of the filter.
+  bool Matches(std::uint32_t entityIndex) const {
+    for (const IEcsPool* pool : pools_)
+      if (!pool->Has(entityIndex)) return false;
+    return true;
+  }
   // Called by the world after a component of one of this filter's types was added to or removed
-  // from a live entity. Implemented by the derived filter, which also keeps each entry's component
-  // addresses beside dense_ (pool slots never move, so they stay right while the entry does).
-  virtual void OnComponentAdded(std::uint32_t entityIndex) = 0;
-  virtual void OnComponentRemoved(std::uint32_t entityIndex) = 0;
-  // Entry changes for the slow paths (filling, reconciling after an iteration).
-  virtual void AddEntry(EcsEntity entity) = 0;
-  virtual void RemoveEntry(std::uint32_t entityIndex) = 0;
-  virtual void RefreshEntry(std::size_t position, EcsEntity entity) = 0;
-  // Room for this many entries beside dense_.
-  virtual void ReserveEntries(std::size_t count) = 0;
+  // from a live entity.
+  void OnComponentAdded(std::uint32_t entityIndex) {
+    if (IsLocked()) [[unlikely]] {
+      NoteChange(entityIndex);
+    } else if (!Contains(entityIndex) && Matches(entityIndex)) {
+      AppendEntity(entityIndex);
+    }
+  }
+  void OnComponentRemoved(std::uint32_t entityIndex) {
+    if (IsLocked()) [[unlikely]] {
+      NoteChange(entityIndex);
+    } else if (Contains(entityIndex)) {
+      RemoveEntity(entityIndex);
+    }
+  }
 
   // Throws unless entry i exists and may be handed out (see the header comment).
   void CheckUsable(std::size_t i) const {
@@ -81,8 +92,17 @@ class EcsFilterBase {
     if (touchedBits_.size() < words) touchedBits_.resize(words, 0);
     const std::size_t position = (sparse_[entityIndex] & ~kTouched) - 1;
     touchedBits_[position / kBitsPerWord] |= std::uint64_t{1} << (position % kBitsPerWord);
+    // The entity is still alive here (its first change is still going on), so this is the
+    // generation the entry had when the iteration started.
+    if (touchedGenerations_.size() < dense_.size()) touchedGenerations_.resize(dense_.size());
+    touchedGenerations_[position] = entities_.GenerationAt(entityIndex);
     anyTouched_ = true;
     ++changes_;
+  }
+  // The entity of entry i as it was when the iteration started (the entity now, unlocked).
+  EcsEntity EntityAt(std::size_t i) const {
+    const std::uint32_t index = dense_[i];
+    return {index, IsTouched(i) ? touchedGenerations_[i] : entities_.GenerationAt(index)};
   }
   // Whether entry i may have changed since the iteration started.
   bool IsTouched(std::size_t i) const {
@@ -99,26 +119,30 @@ class EcsFilterBase {
     }
     return limit;
   }
-  void AppendEntity(EcsEntity entity) {
+  void AppendEntity(std::uint32_t entityIndex) {
     ++changes_;
-    if (entity.index >= sparse_.size()) sparse_.resize(entity.index + 1, 0);
-    dense_.push_back(entity);
-    sparse_[entity.index] = static_cast<std::uint32_t>(dense_.size());
+    if (entityIndex >= sparse_.size()) sparse_.resize(entityIndex + 1, 0);
+    dense_.push_back(entityIndex);
+    sparse_[entityIndex] = static_cast<std::uint32_t>(dense_.size());
   }
   // Swap-remove; returns the position that the last entry moved into.
   std::size_t RemoveEntity(std::uint32_t entityIndex) {
     ++changes_;
     const std::uint32_t position = sparse_[entityIndex] - 1;
-    const EcsEntity last = dense_.back();
+    const std::uint32_t last = dense_.back();
     dense_[position] = last;
-    sparse_[last.index] = position + 1;
+    sparse_[last] = position + 1;
     dense_.pop_back();
     sparse_[entityIndex] = 0;
     return position;
   }
 
   const EcsEntityTable& entities_;
-  std::vector<EcsEntity> dense_;
+  std::vector<const IEcsPool*> pools_;  // the filter's component types, in the order listed
+  // The entity indices of the entries. Their generations are the world's: an entry goes as
+  // soon as its entity does, except while locked, when a touched entry keeps the generation
+  // it had at its first change in touchedGenerations_.
+  std::vector<std::uint32_t> dense_;
   // entity index -> position in dense_ + 1; 0 means absent. While locked, kTouched
   // is set on top for a touched entry (entries move only unlocked, so
   // positions hold meanwhile).
@@ -128,9 +152,10 @@ class EcsFilterBase {
   static constexpr std::size_t kBitsPerWord = 64;
   static constexpr std::size_t kCleanRunScan = 4 * kBitsPerWord;
   std::vector<std::uint64_t> touchedBits_;
+  std::vector<std::uint32_t> touchedGenerations_;  // by position, for touched entries only
   bool anyTouched_ = false;
   // Counts entry marks and entry moves: an iterator or entry that saw the same count knows
-  // its clean run and cached addresses still hold, without looking at the marks again.
+  // its clean run still holds, without looking at the marks again.
   std::uint64_t changes_ = 0;
   static constexpr std::uint64_t kNeverSeen = std::numeric_limits<std::uint64_t>::max();
   // Entity indices whose membership may have changed while locked.
@@ -155,8 +180,7 @@ class EcsFilterBase {
     // Nothing changed for this entry since the iteration started, so it is still current.
     if (!IsTouched(i)) [[likely]]
       return true;
-    const EcsEntity entity = dense_[i];
-    return entities_.IsAlive(entity) && Matches(entity.index);
+    return entities_.IsAlive(EntityAt(i)) && Matches(dense_[i]);
   }
 
   int lockCount_ = 0;
@@ -184,7 +208,7 @@ class EcsFilterIterator {
   EcsFilterIterator(const EcsFilterIterator&) = delete;
   EcsFilterIterator& operator=(const EcsFilterIterator&) = delete;
 
-  EcsEntity operator*() const { return filter_->dense_[position_]; }
+  EcsEntity operator*() const { return filter_->EntityAt(position_); }
   EcsFilterIterator& operator++() {
     ++position_;
     // Inside a clean run nothing needs looking at, touched entries elsewhere or not.
@@ -197,9 +221,9 @@ class EcsFilterIterator {
   friend bool operator==(const EcsFilterIterator& it, EcsFilterSentinel) { return it.position_ >= it.end_; }
 
  protected:
-  // The filter's change count the current entry's cached addresses hold for, or kNeverSeen
-  // when the entry was touched and must be read through the pools.
-  std::uint64_t CacheValidFor() const {
+  // The filter's change count at which the current entry was found untouched, or kNeverSeen
+  // when it was touched and must be checked again before its components are read.
+  std::uint64_t CheckedAt() const {
     return position_ < cleanUntil_ ? seenChanges_ : EcsFilterBase::kNeverSeen;
   }
 
@@ -242,33 +266,41 @@ template <class... Inc>
 class EcsFilter;
 
 // What range-for over an EcsFilter yields: the entity (it converts to
-// EcsEntity) and its components through the filter's cache, which is several
-// times faster than looking them up in the world:
+// EcsEntity) and its components straight from the filter's pools, which is
+// several times faster than looking them up in the world:
 //   for (auto entry : filter) entry.Get<Position>().x += entry.Get<Velocity>().x;
 template <class... Inc>
 class EcsFilterEntry {
  public:
   // Entries stay put until the iteration ends, so the entity is read only when asked for.
-  operator EcsEntity() const { return filter_->dense_[index_]; }
-  EcsEntity entity() const { return filter_->dense_[index_]; }
+  operator EcsEntity() const { return entity(); }
+  EcsEntity entity() const {
+    // Untouched since the iterator found it: the entity is its slot's.
+    if (filter_->changes_ == checkedAt_) [[likely]] {
+      const std::uint32_t index = filter_->dense_[index_];
+      return {index, filter_->entities_.GenerationAt(index)};
+    }
+    return filter_->EntityAt(index_);
+  }
   std::size_t index() const { return index_; }
   template <class T>
   T& Get() const {
-    // No entry was marked or moved since the iterator found this one untouched.
-    if (filter_->changes_ == cacheValidFor_) [[likely]]
-      return *std::get<T*>(filter_->components_[index_]);
+    // No entry was marked or moved since the iterator found this one untouched, so the
+    // entity still carries all of Inc.
+    if (filter_->changes_ == checkedAt_) [[likely]]
+      return filter_->template PoolOf<T>().At(filter_->dense_[index_]);
     return filter_->template Get<T>(index_);
   }
 
  private:
   friend class EcsFilterIteratorOf<Inc...>;
-  EcsFilterEntry(EcsFilter<Inc...>& filter, std::size_t index, std::uint64_t cacheValidFor)
-      : filter_(&filter), index_(index), cacheValidFor_(cacheValidFor) {}
+  EcsFilterEntry(EcsFilter<Inc...>& filter, std::size_t index, std::uint64_t checkedAt)
+      : filter_(&filter), index_(index), checkedAt_(checkedAt) {}
 
   EcsFilter<Inc...>* filter_;
   std::size_t index_;
-  // The filter's change count the cached component addresses are current for.
-  std::uint64_t cacheValidFor_;
+  // The filter's change count at which this entry was found untouched (kNeverSeen: touched).
+  std::uint64_t checkedAt_;
 };
 
 template <class... Inc>
@@ -276,7 +308,7 @@ class EcsFilterIteratorOf : public EcsFilterIterator {
  public:
   explicit EcsFilterIteratorOf(EcsFilter<Inc...>& filter) : EcsFilterIterator(filter), filter_(&filter) {}
   EcsFilterEntry<Inc...> operator*() const {
-    return EcsFilterEntry<Inc...>(*filter_, Index(), CacheValidFor());
+    return EcsFilterEntry<Inc...>(*filter_, Index(), CheckedAt());
   }
 
  private:
@@ -299,13 +331,10 @@ class EcsFilter final : public EcsFilterBase {
   T& Get(std::size_t i) {
     static_assert(ecs_detail::kIsOneOf<T, Inc...>,
                   "EcsFilter::Get<T>: T is not one of the filter's components");
-    // An untouched entry is usable and its cached address current.
-    if (i < dense_.size() && !IsTouched(i)) [[likely]]
-      return *std::get<T*>(components_[i]);
-    // This entry changed during the iteration: a component may have been removed and added back
-    // in another slot, so ask the pool (a usable entry carries all of Inc).
-    CheckUsable(i);
-    return std::get<EcsPool<T>*>(pools_)->At(dense_[i].index);
+    // An untouched entry still carries all of Inc; a touched one is checked first.
+    if (i >= dense_.size() || IsTouched(i)) [[unlikely]]
+      CheckUsable(i);
+    return PoolOf<T>().At(dense_[i]);
   }
 
  private:
@@ -313,46 +342,14 @@ class EcsFilter final : public EcsFilterBase {
   friend class EcsFilterEntry<Inc...>;
   friend class EcsFilterIteratorOf<Inc...>;
   EcsFilter(const EcsEntityTable& entities, EcsPool<Inc>*... pools)
-      : EcsFilterBase(entities), pools_(pools...) {}
+      : EcsFilterBase(entities, {pools...}), typedPools_(pools...) {}
 
-  bool Matches(std::uint32_t entityIndex) const override {
-    return (std::get<EcsPool<Inc>*>(pools_)->Has(entityIndex) && ...);
-  }
-  std::tuple<Inc*...> ComponentsOf(std::uint32_t entityIndex) const {
-    return {&std::get<EcsPool<Inc>*>(pools_)->At(entityIndex)...};
+  template <class T>
+  EcsPool<T>& PoolOf() const {
+    return *std::get<EcsPool<T>*>(typedPools_);
   }
 
-  void OnComponentAdded(std::uint32_t entityIndex) override {
-    if (IsLocked()) {
-      NoteChange(entityIndex);
-    } else if (!Contains(entityIndex) && Matches(entityIndex)) {
-      AddEntry(entities_.HandleAt(entityIndex));
-    }
-  }
-  void OnComponentRemoved(std::uint32_t entityIndex) override {
-    if (IsLocked()) {
-      NoteChange(entityIndex);
-    } else if (Contains(entityIndex)) {
-      RemoveEntry(entityIndex);
-    }
-  }
-  void AddEntry(EcsEntity entity) override {
-    AppendEntity(entity);
-    components_.push_back(ComponentsOf(entity.index));
-  }
-  void RemoveEntry(std::uint32_t entityIndex) override {
-    const std::size_t position = RemoveEntity(entityIndex);
-    components_[position] = components_.back();
-    components_.pop_back();
-  }
-  void RefreshEntry(std::size_t position, EcsEntity entity) override {
-    dense_[position] = entity;
-    components_[position] = ComponentsOf(entity.index);
-  }
-  void ReserveEntries(std::size_t count) override { components_.reserve(count); }
-
-  std::tuple<EcsPool<Inc>*...> pools_;
-  std::vector<std::tuple<Inc*...>> components_;  // parallel to dense_
+  std::tuple<EcsPool<Inc>*...> typedPools_;
 };
 
 }  // namespace redline

@@ -16,6 +16,8 @@
 
 namespace redline {
 
+class EcsFilterBase;
+
 class IEcsPool {
  public:
   explicit IEcsPool(std::uint32_t typeId) : typeId_(typeId) {}
@@ -31,12 +33,16 @@ class IEcsPool {
   virtual void Remove(std::uint32_t entityIndex) = 0;
   virtual std::size_t Size() const = 0;
   std::uint32_t TypeId() const { return typeId_; }
+  // The filters that include this type, told of every add and removal.
+  const std::vector<EcsFilterBase*>& Filters() const { return filters_; }
+  void AddFilter(EcsFilterBase* filter) { filters_.push_back(filter); }
 
  protected:
   std::vector<std::uint32_t> sparse_;  // entity index -> slot + 1; 0 means absent
 
  private:
   std::uint32_t typeId_;
+  std::vector<EcsFilterBase*> filters_;
 };
 
 template <class T>

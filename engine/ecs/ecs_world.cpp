@@ -45,12 +45,9 @@ void EcsWorld::AdoptPool(std::unique_ptr<IEcsPool> pool) {
 }
 
 void EcsWorld::AdoptFilter(std::uint32_t filterId, std::unique_ptr<EcsFilterBase> filter,
-                           const std::vector<std::uint32_t>& componentIds) {
+                           std::vector<IEcsPool*> pools) {
   filter->Populate();
-  for (const std::uint32_t typeId : componentIds) {
-    if (typeId >= filtersByType_.size()) filtersByType_.resize(typeId + 1);
-    filtersByType_[typeId].push_back(filter.get());
-  }
+  for (IEcsPool* pool : pools) pool->AddFilter(filter.get());
   if (filterId >= filters_.size()) filters_.resize(filterId + 1);
   filters_[filterId] = std::move(filter);
 }

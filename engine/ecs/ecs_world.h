@@ -106,16 +106,13 @@ class EcsWorld {
     return result;
   }
   void AdoptPool(std::unique_ptr<IEcsPool> pool);
-  void AdoptFilter(std::uint32_t filterId, std::unique_ptr<EcsFilterBase> filter,
-                   const std::vector<std::uint32_t>& componentIds);
+  void AdoptFilter(std::uint32_t filterId, std::unique_ptr<EcsFilterBase> filter, std::vector<IEcsPool*> pools);
 
-  void NotifyAdded(std::uint32_t typeId, std::uint32_t entityIndex) {
-    if (typeId >= filtersByType_.size()) return;
-    for (EcsFilterBase* filter : filtersByType_[typeId]) filter->OnComponentAdded(entityIndex);
+  static void NotifyAdded(const IEcsPool& pool, std::uint32_t entityIndex) {
+    for (EcsFilterBase* filter : pool.Filters()) filter->OnComponentAdded(entityIndex);
   }
-  void NotifyRemoved(std::uint32_t typeId, std::uint32_t entityIndex) {
-    if (typeId >= filtersByType_.size()) return;
-    for (EcsFilterBase* filter : filtersByType_[typeId]) filter->OnComponentRemoved(entityIndex);
+  static void NotifyRemoved(const IEcsPool& pool, std::uint32_t entityIndex) {
+    for (EcsFilterBase* filter : pool.Filters()) filter->OnComponentRemoved(entityIndex);
   }
   // Removes one component of a live entity and tells the filters; does not
   // recycle the entity. With an EcsPool<T> (a final class) the removal is a
@@ -124,14 +121,13 @@ class EcsWorld {
   void RemoveComponent(Pool& pool, std::uint32_t entityIndex) {
     pool.Remove(entityIndex);
     entities_.RemoveComponent(entityIndex);
-    NotifyRemoved(pool.TypeId(), entityIndex);
+    NotifyRemoved(pool, entityIndex);
   }
 
   EcsEntityTable entities_;
   std::vector<std::unique_ptr<IEcsPool>> pools_;            // by component type id; null where unused
   std::vector<IEcsPool*> poolsInOrder_;                     // the non-null pools, for DestroyEntity's sweep
   std::vector<std::unique_ptr<EcsFilterBase>> filters_;     // by type id of the EcsFilter<...> type
-  std::vector<std::vector<EcsFilterBase*>> filtersByType_;  // component type id -> filters that include it
   bool destroyed_ = false;
 };
 
@@ -143,7 +139,7 @@ T& EcsWorld::Get(EcsEntity entity) {
   if (T* existing = pool.TryGet(entity.index)) return *existing;
   T& added = pool.Add(entity.index);
   entities_.AddComponent(entity.index);
-  NotifyAdded(pool.TypeId(), entity.index);
+  NotifyAdded(pool, entity.index);
   return added;
 }
 
@@ -183,7 +179,7 @@ EcsFilter<Inc...>& EcsWorld::Filter() {
   // The constructor is private to keep filters owned by the world, hence no make_unique.
   std::unique_ptr<EcsFilter<Inc...>> filter(new EcsFilter<Inc...>(entities_, &PoolFor<Inc>()...));
   EcsFilter<Inc...>& result = *filter;
-  AdoptFilter(filterId, std::move(filter), {EcsTypeId<Inc>()...});
+  AdoptFilter(filterId, std::move(filter), {&PoolFor<Inc>()...});
   return result;
 }
 

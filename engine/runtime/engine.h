@@ -74,6 +74,8 @@ class Engine {
   double unscaledClock() const { return unscaledClock_; }
   Scene& scene() { return *scene_; }
   bool HasScene() const { return scene_ != nullptr; }
+  // A scene switch was asked for this frame: the current scene is about to go.
+  bool SceneSwitchPending() const { return pendingScene_ != nullptr; }
 
   // Replaces the current scene with a new one built by `build`. Requested
   // during a frame, the switch happens at the end of that frame; outside a

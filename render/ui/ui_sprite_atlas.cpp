@@ -1,8 +1,15 @@
 #include "render/ui/ui_sprite_atlas.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <future>
+#include <vector>
+
 #include "render/gl/shader_program.h"
 #include "render/ui/ui_quad_batch.h"
 #include "render/ui/ui_shader_source.h"
+#include "render/ui/ui_sprite_atlas_mipmaps.h"
 #include "render/ui/ui_sprite_shapes.h"
 #include "render/ui/ui_vertex_layout.h"
 
@@ -55,8 +62,10 @@ UiSpriteAtlas::UiSpriteAtlas(int cellSize)
                  quad.vertices().data(), GL_STATIC_DRAW);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
   }
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-
+  // Only the full-size level until the smaller ones are made (at the first Bind), so the
+  // bake's drawing overlaps whatever the caller does meanwhile; the flush starts it now.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+  glFlush();
   glUseProgram(0);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -71,6 +80,47 @@ UiSpriteAtlas::UiSpriteAtlas(int cellSize)
 void UiSpriteAtlas::Bind(int unit) const {
   glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
+  if (mipmapsPending_) MakeMipmaps();
+}
+
+// Reads the baked layers back (which waits for the bake) and averages them
+// down on a few threads, each taking a share of the layers through every level.
+void UiSpriteAtlas::MakeMipmaps() const {
+  mipmapsPending_ = false;
+  GLint packAlignment = 4, unpackAlignment = 4;
+  glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  const std::size_t layerBytes = std::size_t(cellSize_) * std::size_t(cellSize_) * 4;
+  std::vector<std::uint8_t> baked(layerBytes * std::size_t(layers_));
+  glGetTexImage(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA, GL_UNSIGNED_BYTE, baked.data());
+
+  constexpr int kShares = 4;
+  const int layersPerShare = (layers_ + kShares - 1) / kShares;
+  std::vector<std::future<std::vector<std::vector<std::uint8_t>>>> shares;
+  for (int first = 0; first < layers_; first += layersPerShare) {
+    const int count = std::min(layersPerShare, layers_ - first);
+    shares.push_back(std::async(std::launch::async, RgbaMipChain, baked.data() + layerBytes * std::size_t(first),
+                                cellSize_, count));
+  }
+  int levels = 1;
+  for (int size = cellSize_ / 2; size >= 1; size /= 2, ++levels)
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, size, size, layers_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+  int first = 0;
+  for (auto& share : shares) {
+    const std::vector<std::vector<std::uint8_t>> chain = share.get();
+    const int count = std::min(layersPerShare, layers_ - first);
+    int size = cellSize_ / 2;
+    for (std::size_t level = 0; level < chain.size(); ++level, size /= 2)
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, GLint(level + 1), 0, 0, first, size, size, count, GL_RGBA,
+                      GL_UNSIGNED_BYTE, chain[level].data());
+    first += count;
+  }
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
 }
 
 }  // namespace redline::render

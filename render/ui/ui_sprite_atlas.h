@@ -9,6 +9,8 @@ namespace redline::render {
 class UiSpriteAtlas {
  public:
   explicit UiSpriteAtlas(int cellSize = 256);
+  // Binds the array to texture unit `unit` (left active); the first call
+  // also makes the smaller mipmap levels.
   void Bind(int unit) const;
   int layers() const { return layers_; }
   int cellSize() const { return cellSize_; }
@@ -17,6 +19,9 @@ class UiSpriteAtlas {
   GlTexture texture_;
   int cellSize_;
   int layers_ = 0;
+  mutable bool mipmapsPending_ = true;
+
+  void MakeMipmaps() const;
 };
 
 }  // namespace redline::render

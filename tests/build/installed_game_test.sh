@@ -11,17 +11,19 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
 assets=$work/prefix/share/redline/assets
-for file in bin/redline bin/redline-keylist share/redline/assets/GameSettings.json \
+for file in bin/redline share/redline/assets/GameSettings.json \
   share/redline/assets/fonts/DejaVuSans-Bold.ttf share/redline/assets/Resources/CorvoGames/SdkKeySettings.json; do
   [ -f "$work/prefix/$file" ] || fail "the install has no $file"
+done
+# The toolkit's developer files come with its own package, not the game's.
+for file in bin/redline-keylist include/toolkit lib/cmake/RedlineToolkit; do
+  [ ! -e "$work/prefix/$file" ] || fail "the game's install has the toolkit's $file"
 done
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 unset REDLINE_ASSETS
 "$work/prefix/bin/redline" --headless --frames 30 --data-dir "$work/data" || fail "the installed game exited with $?"
-"$work/prefix/bin/redline-keylist" check "$assets/Resources/CorvoGames/SdkKeySettings.json" >/dev/null ||
-  fail "the installed redline-keylist cannot read the installed key list"
 
 # Without the installed copy the game stops and names it (the source tree
 # still has one): the installed copy is the one read.

@@ -20,12 +20,12 @@
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
+#include "hub/events_observer.h"
 #include "tests/support/reset_toolkit.h"
 #include "tests/support/temp_store.h"
 #include "toolkit/adapters/analytycs_manager.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
-#include "toolkit/hub/events_observer.h"
 #include "toolkit/services/local/local_services.h"
 #include "toolkit/services/toolkit_clock.h"
 

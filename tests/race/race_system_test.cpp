@@ -21,8 +21,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_find.h"
 #include "game/world/global_manager.h"
+#include "hub/events_observer.h"
 #include "tests/race/race_game.h"
-#include "toolkit/hub/events_observer.h"
 
 namespace redline::testing {
 namespace {

@@ -41,6 +41,43 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+// A value read from a file or the network (a remote A/B test id, an ad unit)
+// logged as it is must neither forge a line of its own nor reach the
+// terminal as an escape sequence.
+TEST(Log, ControlCharactersInAMessageAreWrittenAsEscapes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"exp-1\n[error] forged", "exp-1\\n[error] forged"},
+      {"a\rb\tc", "a\\rb\\tc"},
+      {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+      {std::string("nul\0end", 7), "nul\\x00end"},
+      {"del\x7f", "del\\x7f"},
+      {"csi\xc2\x9b"
+       "31m",
+       "csi\\u009b31m"},
+      {"caf\xc3\xa9 \xe2\x96\xb6 back\\slash",
+       "caf\xc3\xa9 \xe2\x96\xb6 back\\slash"},  // printable text stays
+  };
+  const testing::TempDir dir("redline-log");
+  const auto file = dir.File("redline.log");
+  log::SetConsole(false);
+  log::SetFile(file);
+  std::string expected;
+  {
+    log::Capture capture;
+    for (const auto& [raw, escaped] : cases) {
+      log::Info("id {}", raw);
+      EXPECT_EQ(capture.Lines().back().second, "id " + escaped);
+      expected += "[info] id " + escaped + "\n";
+    }
+  }
+  log::SetFile({});
+  log::SetConsole(true);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), expected) << "one line per message in the file";
+}
+
 TEST(Log, FileIsRotatedToOneOldFileAtItsSize) {
   const testing::TempDir dir("redline-log");
   const auto file = dir.File("redline.log");

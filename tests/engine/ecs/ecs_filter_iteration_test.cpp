@@ -282,8 +282,29 @@ TEST_F(EcsFilterIterationTest, EntriesGiveTheEntityAndItsComponents) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(world_.Get<Velocity>(moving_[std::size_t(i)]).dx, float(i * 2));
 }
 
+// The entity an entry or the iterator names stays the one visited after the
+// loop body destroyed it and gave its slot to a new entity.
+TEST_F(EcsFilterIterationTest, TheVisitedEntityKeepsItsHandleAfterItsSlotIsReused) {
+  for (auto entry : filter_) {
+    const EcsEntity visited = entry;
+    world_.DestroyEntity(visited);
+    const EcsEntity next = world_.NewEntity();
+    ASSERT_EQ(next.index, visited.index);
+    world_.Get<Position>(next);
+    world_.Get<Velocity>(next);
+    EXPECT_EQ(EcsEntity(entry), visited);
+    EXPECT_EQ(filter_.GetEntity(entry.index()), visited);
+  }
+  ASSERT_EQ(filter_.Count(), 5u);  // the new entities, once the iteration ended
+  auto it = filter_.begin();
+  const EcsEntity first = EcsEntity(*it);
+  world_.DestroyEntity(first);
+  world_.Get<Position>(world_.NewEntity());
+  EXPECT_EQ(EcsEntity(*it), first);
+}
+
 // Only the entries changed during a sweep are looked up afresh; the others
-// keep reading through the filter's cache, which must still be right for
+// keep reading through the filter's pools, which must still be right for
 // them, while a later entry that lost a component and got it back (in
 // another pool slot) is visited with the new one.
 TEST_F(EcsFilterIterationTest, AfterAChangeUntouchedEntriesReadTheirOwnComponents) {

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/resources.h"
+#include "adapters/apploving_ads.h"
+#include "adapters/apploving_init.h"
+#include "host/toolkit_log.h"
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
+#include "settings/encryption.h"
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/adapters/apploving_ads.h"
-#include "toolkit/adapters/apploving_init.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
-#include "toolkit/settings/encryption.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
 
@@ -106,11 +106,11 @@ struct LostSettingsCase {
 class AppLovingLostSettingsTest : public AppLovingTest,
                                   public ::testing::WithParamInterface<LostSettingsCase> {
  protected:
-  ~AppLovingLostSettingsTest() override { resources::SetRoot({}); }
+  ~AppLovingLostSettingsTest() override { StandaloneHost::Default().SetResourceRoot({}); }
   void LoseSettings() {
     if (GetParam().assetMissing) {
       SDKSettings::SetInstance(nullptr);
-      resources::SetRoot(emptyAssets_.path());
+      StandaloneHost::Default().SetResourceRoot(emptyAssets_.path());
       return;
     }
     Keys keys;

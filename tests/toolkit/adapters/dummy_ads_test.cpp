@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "adapters/dummy_ads_implementation.h"
+#include "host/toolkit_log.h"
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/adapters/dummy_ads_implementation.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
 
 namespace redline::toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/adapters/game_analytics_events.h"
+#include "adapters/game_analytics_events.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "adapters/dummy_analytics.h"
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/adapters/analytycs_manager.h"
-#include "toolkit/adapters/dummy_analytics.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
 
 namespace redline::toolkit {
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/main_thread_queue.h"
+#include "host/toolkit_log.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/services/services.h"
 
 namespace redline::toolkit {
@@ -23,7 +23,7 @@ const AdEvent kRevenueEvents[] = {AdEvent::InterstitialRevenuePaid, AdEvent::Rew
                                   AdEvent::BannerRevenuePaid, AdEvent::MRecRevenuePaid};
 
 void DrainMainThread() {
-  while (MainThreadQueue::Global().Drain() > 0) {
+  while (StandaloneHost::Default().Drain() > 0) {
   }
 }
 
@@ -119,9 +119,9 @@ TEST(ImpressionHandlerTest, ACheckCompletedOnAnotherThreadContinuesOnTheDraining
   EXPECT_EQ(platformAnalytics.checks, 1);
   EXPECT_TRUE(adMediation.subscribingThreads.empty()) << "the worker thread must not run the continuation";
   EXPECT_FALSE(ImpressionHandler::app().has_value());
-  EXPECT_EQ(MainThreadQueue::Global().Pending(), 1u);
+  EXPECT_EQ(StandaloneHost::Default().Pending(), 1u);
 
-  EXPECT_EQ(MainThreadQueue::Global().Drain(), 1);
+  EXPECT_EQ(StandaloneHost::Default().Drain(), 1);
   ASSERT_EQ(adMediation.subscribingThreads.size(), std::size(kRevenueEvents));
   for (std::thread::id thread : adMediation.subscribingThreads) EXPECT_EQ(thread, std::this_thread::get_id());
   EXPECT_TRUE(ImpressionHandler::app().has_value());

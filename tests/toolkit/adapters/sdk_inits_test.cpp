@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "adapters/apps_flyer_design_events.h"
+#include "adapters/apps_flyer_init.h"
+#include "adapters/game_analytics_ad_events.h"
+#include "adapters/game_analytics_init.h"
+#include "hub/corvo_games_loger.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/adapters/apps_flyer_design_events.h"
-#include "toolkit/adapters/apps_flyer_init.h"
-#include "toolkit/adapters/game_analytics_ad_events.h"
-#include "toolkit/adapters/game_analytics_init.h"
-#include "toolkit/hub/corvo_games_loger.h"
 
 namespace redline::toolkit {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "adapters/apploving_ads.h"
+#include "adapters/apploving_init.h"
+#include "ads/ads_limiter.h"
+#include "hub/events_observer.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/adapters/apploving_ads.h"
-#include "toolkit/adapters/apploving_init.h"
 #include "toolkit/ads/ad_manager.h"
-#include "toolkit/ads/ads_limiter.h"
 #include "toolkit/ads/remote_configs_handler.h"
-#include "toolkit/hub/events_observer.h"
 
 namespace redline::toolkit {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_limiter.h"
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
 #include "tests/toolkit/fakes/recording_implementations.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/ads/ads_limiter.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
 #include "toolkit/prompts/subscriptions_manager.h"
 
 namespace redline::toolkit {

@@ -1,4 +1,4 @@
-#include "toolkit/ads/ads_limiter.h"
+#include "ads/ads_limiter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
 #include "tests/toolkit/fakes/recording_implementations.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
 
 namespace redline::toolkit {
 namespace {

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/game_analytics_remote_config.h"
+#include "host/toolkit_log.h"
+#include "hub/corvo_games_loger.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/ads/game_analytics_remote_config.h"
 #include "toolkit/ads/remote_configs_handler.h"
-#include "toolkit/hub/corvo_games_loger.h"
 
 namespace redline::toolkit {
 namespace {
@@ -57,6 +58,24 @@ TEST(GameAnalyticsRemoteConfigTest, ServiceUpdateReachesTheRegisteredActionsAndL
   EXPECT_EQ(updates, 1);
   const std::string abLine = " GA ABTesting_Id: T1GA ABTesting_Variant_Id: V2";
   EXPECT_EQ(capture.Logs(), (std::vector<std::string>{abLine, abLine}));
+}
+
+// With the debug log on, the A/B test id the remote configuration sends goes
+// into a log line: a line break or an escape sequence in it stays inside
+// that line, escaped, whichever host receives it.
+TEST(GameAnalyticsRemoteConfigTest, TestIdFromTheServiceCannotForgeALogLine) {
+  ToolkitSandbox sandbox;
+  sandbox.gameAnalytics.abTestingId = "T1\n[error] forged\x1b[2J";
+  sandbox.gameAnalytics.abTestingVariantId = "V\r2";
+  CorvoGamesLoger::SetEnabled(true);
+  log::Capture capture;
+  { GameAnalyticsRemoteConfig config; }
+  CorvoGamesLoger::SetEnabled(false);
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0],
+            std::make_pair(log::Level::Info,
+                           std::string("[CorvoGames]  GA ABTesting_Id: T1\\n[error] forged\\x1b[2J"
+                                       "GA ABTesting_Variant_Id: V\\r2")));
 }
 
 }  // namespace

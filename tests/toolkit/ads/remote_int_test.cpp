@@ -1,4 +1,4 @@
-#include "toolkit/ads/remote_int.h"
+#include "ads/remote_int.h"
 
 #include <gtest/gtest.h>
 

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/resources.h"
+#include "adapters/dummy_ads_implementation.h"
+#include "ads/ads_limiter.h"
+#include "host/toolkit_log.h"
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
+#include "settings/encryption.h"
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 #include "toolkit/adapters/analytycs_manager.h"
-#include "toolkit/adapters/dummy_ads_implementation.h"
 #include "toolkit/ads/ad_manager.h"
-#include "toolkit/ads/ads_limiter.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/prompts/rate_us_manager.h"
 #include "toolkit/prompts/subscriptions_manager.h"
 #include "toolkit/services/services.h"
-#include "toolkit/settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
 
@@ -331,14 +331,14 @@ struct BrokenCase {
 class CorvoToolKitBrokenSettingsTest : public CorvoToolKitTest,
                                        public ::testing::WithParamInterface<BrokenCase> {
  protected:
-  ~CorvoToolKitBrokenSettingsTest() override { resources::SetRoot({}); }
+  ~CorvoToolKitBrokenSettingsTest() override { StandaloneHost::Default().SetResourceRoot({}); }
   redline::testing::TempDir emptyAssets_;
 };
 
 TEST_P(CorvoToolKitBrokenSettingsTest, FallsBackToPlaceholdersAndLogsTheCause) {
   const BrokenCase& c = GetParam();
   if (c.assetMissing) {
-    resources::SetRoot(emptyAssets_.path());
+    StandaloneHost::Default().SetResourceRoot(emptyAssets_.path());
   } else {
     Encryption::CipherSettings otherCipher{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "1234567890123456"};
     Keys keys;

@@ -4,20 +4,20 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
+#include "adapters/apploving_ads.h"
+#include "adapters/apploving_init.h"
+#include "adapters/apps_flyer_init.h"
+#include "adapters/dummy_ads_implementation.h"
+#include "adapters/dummy_analytics.h"
+#include "adapters/game_analytics_events.h"
+#include "adapters/game_analytics_init.h"
+#include "ads/game_analytics_remote_config.h"
+#include "host/toolkit_log.h"
+#include "hub/events_observer.h"
+#include "prompts/dummy_rate_us.h"
+#include "prompts/dummy_subscription.h"
 #include "tests/toolkit/fakes/recording_implementations.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/adapters/apploving_ads.h"
-#include "toolkit/adapters/apploving_init.h"
-#include "toolkit/adapters/apps_flyer_init.h"
-#include "toolkit/adapters/dummy_ads_implementation.h"
-#include "toolkit/adapters/dummy_analytics.h"
-#include "toolkit/adapters/game_analytics_events.h"
-#include "toolkit/adapters/game_analytics_init.h"
-#include "toolkit/ads/game_analytics_remote_config.h"
-#include "toolkit/hub/events_observer.h"
-#include "toolkit/prompts/dummy_rate_us.h"
-#include "toolkit/prompts/dummy_subscription.h"
 
 namespace redline::toolkit {
 namespace {

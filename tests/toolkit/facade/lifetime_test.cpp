@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "adapters/apploving_ads.h"
+#include "adapters/apploving_init.h"
+#include "ads/ads_limiter.h"
+#include "ads/game_analytics_remote_config.h"
+#include "hub/events_observer.h"
 #include "tests/toolkit/fakes/recording_implementations.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/adapters/apploving_ads.h"
-#include "toolkit/adapters/apploving_init.h"
-#include "toolkit/ads/ads_limiter.h"
-#include "toolkit/ads/game_analytics_remote_config.h"
 #include "toolkit/facade/corvo_tool_kit.h"
-#include "toolkit/hub/events_observer.h"
 
 namespace redline::toolkit {
 namespace {

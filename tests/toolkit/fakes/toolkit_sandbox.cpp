@@ -1,10 +1,11 @@
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
 
+#include "hub/events_observer.h"
+#include "settings/encryption.h"
 #include "toolkit/adapters/impression_handler.h"
 #include "toolkit/facade/corvo_tool_kit.h"
-#include "toolkit/hub/events_observer.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/services/services.h"
-#include "toolkit/settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/sdk_settings.h"
 
@@ -26,6 +27,8 @@ void ToolkitSandbox::ResetProcessState() {
   ImpressionHandler::ResetForTests();
   EventsObserver::ResetForTests();
   SDKSettings::SetInstance(nullptr);
+  // The repository's assets hold the shipped settings asset.
+  StandaloneHost::Default().SetResourceRoot(REDLINE_TOOLKIT_TEST_ASSETS);
 }
 
 std::map<std::string, std::string> ToolkitSandbox::StandardKeys() {

@@ -1,7 +1,8 @@
 #pragma once
 // Everything a toolkit test needs around it, set up fresh and torn down in
 // reverse: a temporary save, a hand-driven clock, recording fakes of the
-// four outside services, and an empty hub, facade and settings slot.
+// four outside services, and an empty hub, facade and settings slot, with
+// the stand-alone host's data folder on the repository's assets.
 //
 //   ToolkitSandbox sandbox;
 //   sandbox.InstallSettings(AdsSettings{}, {}, {}, sandbox.StandardKeys());
@@ -9,9 +10,9 @@
 #include <map>
 #include <string>
 
-#include "tests/support/temp_store.h"
 #include "tests/toolkit/fakes/fake_ad_mediation_service.h"
 #include "tests/toolkit/fakes/fake_analytics_services.h"
+#include "tests/toolkit/fakes/test_store.h"
 #include "toolkit/services/toolkit_clock.h"
 #include "toolkit/settings/settings_records.h"
 
@@ -32,7 +33,7 @@ class ToolkitSandbox {
   static void InstallSettings(const AdsSettings& ads, const SubscriptionSettings& subscription,
                               const RateUsSettings& rateUs, const std::string& textKeys);
 
-  redline::testing::TempStore store;
+  TestStore store;
   ManualToolkitClock clock;
   FakeAdMediationService adMediation;
   FakeGameAnalyticsService gameAnalytics;

@@ -1,4 +1,4 @@
-#include "toolkit/hub/ad_events_name_creator.h"
+#include "hub/ad_events_name_creator.h"
 
 #include <gtest/gtest.h>
 

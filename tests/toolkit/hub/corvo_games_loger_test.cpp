@@ -1,8 +1,8 @@
-#include "toolkit/hub/corvo_games_loger.h"
+#include "hub/corvo_games_loger.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "host/toolkit_log.h"
 
 namespace redline::toolkit {
 namespace {

@@ -1,11 +1,11 @@
-#include "toolkit/hub/events_observer.h"
+#include "hub/events_observer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "toolkit/hub/corvo_games_loger.h"
+#include "hub/corvo_games_loger.h"
 
 namespace redline::toolkit {
 namespace {

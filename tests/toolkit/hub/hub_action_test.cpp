@@ -1,4 +1,4 @@
-#include "toolkit/hub/hub_action.h"
+#include "hub/hub_action.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
+#include "host/toolkit_log.h"
 #include "tests/toolkit/local/ad_network_fixture.h"
 
 namespace redline::toolkit::local::testing {

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "host/toolkit_log.h"
 #include "toolkit/services/local/event_log.h"
 #include "toolkit/services/local/local_attribution.h"
 

@@ -7,10 +7,9 @@
 
 #include <limits>
 
-#include "engine/core/log.h"
-#include "engine/store/preference_store.h"
+#include "host/toolkit_log.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/temp_store.h"
+#include "tests/toolkit/fakes/test_store.h"
 
 namespace redline::toolkit::local::testing {
 namespace {
@@ -40,6 +39,16 @@ std::vector<std::string> SavedDetails(sqlite3* db) {
   return details;
 }
 
+// The MONEY row a game's own table keeps beside the event log's.
+int PreferenceMoney(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'MONEY'", -1, &stmt, nullptr),
+            SQLITE_OK);
+  const int money = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  return money;
+}
+
 TEST(EventRecordTest, LinesAreStableAndStayOnOneLine) {
   EventLog log;
   log.Append({"ads", "sdk_initialized", {}, {}});
@@ -51,6 +60,16 @@ TEST(EventRecordTest, LinesAreStableAndStayOnOneLine) {
       ElementsAre("ads sdk_initialized",
                   "game_analytics design odd name text=it's \"quoted\"; DROP TABLE preferences; --\\nsecond "
                   "line\\r\\n %s ?1 ratio=0.30000000000000004 count=-7"));
+}
+
+// An A/B test id from the remote configuration reaches `print events` on a
+// terminal: an escape sequence in it is printed as text.
+TEST(EventRecordTest, ControlCharactersArePrintedAsEscapes) {
+  EventLog log;
+  EventRecord record{"game_analytics", "remote_configs_updated", {}, {}};
+  record.Field("ab_testing_id", std::string_view("exp\x1b[2J\x07\tb"));
+  log.Append(record);
+  EXPECT_THAT(log.Lines(), ElementsAre("game_analytics remote_configs_updated ab_testing_id=exp\\x1b[2J\\x07\\tb"));
 }
 
 TEST(EventRecordTest, NumbersHaveOneTextEach) {
@@ -66,32 +85,36 @@ TEST(EventLogStoreTest, EventsAreSavedVerbatimBesideThePreferencesAndReadBackAft
   std::int64_t firstRun = 0;
   std::vector<std::string> firstLines;
   {
-    auto store = PreferenceStore::Open(file);
-    store->SetInt("MONEY", 120);
-    EventLog log(*store);
+    redline::toolkit::testing::SqliteFile store(file);
+    ASSERT_EQ(sqlite3_exec(store.Connection(),
+                           "CREATE TABLE preferences (key TEXT, value INTEGER);"
+                           "INSERT INTO preferences VALUES ('MONEY', 120)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EventLog log(store.Database());
     ASSERT_TRUE(log.SavesToFile());
     log.Append({"ads", "sdk_initialized", {}, {}});
     log.Append(HostileRecord());
     firstRun = log.Run();
     firstLines = log.Lines();
-    EXPECT_EQ(SavedDetails(store->Connection())[1],
+    EXPECT_EQ(SavedDetails(store.Connection())[1],
               "odd name text=" + kHostile + " ratio=0.30000000000000004 count=-7");
     EXPECT_EQ(log.SavedLines(firstRun), firstLines);
   }
-  auto store = PreferenceStore::Open(file);
-  EXPECT_EQ(store->GetInt("MONEY"), 120) << "the store's own table was touched";
-  EventLog log(*store);
+  redline::toolkit::testing::SqliteFile store(file);
+  EXPECT_EQ(PreferenceMoney(store.Connection()), 120) << "the store's own table was touched";
+  EventLog log(store.Database());
   EXPECT_EQ(log.Run(), firstRun + 1);
   EXPECT_THAT(log.Lines(), IsEmpty()) << "a new process prints only its own events";
   EXPECT_EQ(log.SavedLines(firstRun), firstLines);
   log.Append({"attribution", "start", {}, {}});
   EXPECT_THAT(log.SavedLines(log.Run()), ElementsAre("attribution start"));
-  EXPECT_EQ(SavedDetails(store->Connection()).size(), 3u);
+  EXPECT_EQ(SavedDetails(store.Connection()).size(), 3u);
 }
 
 TEST(EventLogStoreTest, EventIsNotLeftInsideATransactionSomeoneElseOpened) {
-  redline::testing::TempStore temp;
-  EventLog log(temp.store());
+  redline::toolkit::testing::TestStore temp;
+  EventLog log(temp.Database());
   sqlite3* db = temp.store().Connection();
   ASSERT_EQ(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
   log::Capture capture;
@@ -101,7 +124,7 @@ TEST(EventLogStoreTest, EventIsNotLeftInsideATransactionSomeoneElseOpened) {
 
   EXPECT_TRUE(capture.Contains(temp.store().file().string()));
   EXPECT_TRUE(capture.Contains("transaction"));
-  EXPECT_EQ(capture.CountAt(redline::log::Level::Error), 1) << "one line per cause, not one per event";
+  EXPECT_EQ(capture.CountAt(log::Level::Error), 1) << "one line per cause, not one per event";
   EXPECT_THAT(log.Lines(), ElementsAre("ads banner_shown", "ads banner_clicked"))
       << "the events still count for this run";
   log.Append({"ads", "banner_hidden", {}, {}});
@@ -109,15 +132,15 @@ TEST(EventLogStoreTest, EventIsNotLeftInsideATransactionSomeoneElseOpened) {
 }
 
 TEST(EventLogStoreTest, RunCounterSaturatesAtTheLargestStoredRun) {
-  redline::testing::TempStore temp;
+  redline::toolkit::testing::TestStore temp;
   sqlite3* db = temp.store().Connection();
-  { EventLog first(temp.store()); }  // creates the table
+  { EventLog first(temp.Database()); }  // creates the table
   ASSERT_EQ(sqlite3_exec(db,
                          "INSERT INTO analytics_events (run, service, event, detail, toolkit_time_ms)"
                          " VALUES (9223372036854775807, 'ads', 'old', '', 0)",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  EventLog log(temp.store());
+  EventLog log(temp.Database());
   EXPECT_EQ(log.Run(), std::numeric_limits<std::int64_t>::max());
   log.Append({"ads", "new", {}, {}});
   EXPECT_THAT(log.SavedLines(log.Run()), ElementsAre("ads old", "ads new"));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "host/toolkit_log.h"
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/local/main_thread_fixture.h"
 #include "toolkit/services/local/event_log.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "tests/support/temp_store.h"
+#include "tests/toolkit/fakes/test_store.h"
 #include "tests/toolkit/local/main_thread_fixture.h"
 #include "toolkit/services/services.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 class LocalServicesTest : public MainThreadFixture {
  protected:
-  redline::testing::TempStore store;
+  redline::toolkit::testing::TestStore store;
 };
 
 TEST_F(LocalServicesTest, InstallsItsServicesUntilItIsGone) {

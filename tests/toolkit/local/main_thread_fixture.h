@@ -5,13 +5,13 @@
 
 #include <chrono>
 
-#include "engine/core/main_thread_queue.h"
+#include "toolkit/host/standalone_host.h"
 #include "toolkit/services/toolkit_clock.h"
 
 namespace redline::toolkit::local::testing {
 
 inline void DrainAll() {
-  while (MainThreadQueue::Global().Drain() > 0) {
+  while (StandaloneHost::Default().Drain() > 0) {
   }
 }
 
@@ -21,7 +21,7 @@ class MainThreadFixture : public ::testing::Test {
   ~MainThreadFixture() override { DrainAll(); }
 
   // Runs the main-thread work posted so far, as the start of a frame does.
-  int Drain() { return MainThreadQueue::Global().Drain(); }
+  int Drain() { return StandaloneHost::Default().Drain(); }
 
   ManualToolkitClock clock;
 };

@@ -6,7 +6,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/core/log.h"
+#include "host/toolkit_log.h"
 #include "tests/toolkit/local/main_thread_fixture.h"
 #include "toolkit/services/local/event_log.h"
 #include "toolkit/services/local/local_platform_analytics.h"
@@ -30,7 +30,7 @@ TEST_F(LocalPlatformAnalyticsTest, CheckContinuesOnTheMainThreadOnlyWhenTheQueue
     ranOn = std::this_thread::get_id();
   });
   analytics.WaitForCheck();
-  EXPECT_EQ(MainThreadQueue::Global().Pending(), 1u);
+  EXPECT_EQ(StandaloneHost::Default().Pending(), 1u);
   EXPECT_FALSE(result.has_value()) << "the continuation ran before the main thread drained the queue";
 
   Drain();

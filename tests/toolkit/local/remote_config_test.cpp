@@ -2,14 +2,13 @@
 // remote_config.json in the data directory.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
-#include "engine/core/log.h"
+#include "host/toolkit_log.h"
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/local/main_thread_fixture.h"
 #include "toolkit/services/local/event_log.h"

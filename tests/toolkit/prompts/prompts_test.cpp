@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "hub/corvo_games_loger.h"
+#include "hub/events_observer.h"
+#include "prompts/dummy_rate_us.h"
+#include "prompts/dummy_subscription.h"
+#include "prompts/offer_period.h"
+#include "prompts/tolka_subscription.h"
 #include "tests/toolkit/fakes/recording_implementations.h"
 #include "tests/toolkit/fakes/toolkit_sandbox.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/hub/events_observer.h"
-#include "toolkit/prompts/dummy_rate_us.h"
-#include "toolkit/prompts/dummy_subscription.h"
-#include "toolkit/prompts/offer_period.h"
 #include "toolkit/prompts/rate_us_manager.h"
 #include "toolkit/prompts/subscriptions_manager.h"
-#include "toolkit/prompts/tolka_subscription.h"
 #include "toolkit/services/local/event_log.h"
 #include "toolkit/services/local/local_platform_prompts.h"
 #include "toolkit/services/services.h"

@@ -1,4 +1,4 @@
-#include "toolkit/settings/encryption.h"
+#include "settings/encryption.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

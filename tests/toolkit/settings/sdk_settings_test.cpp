@@ -5,11 +5,10 @@
 
 #include <fstream>
 
-#include "engine/core/resources.h"
+#include "hub/corvo_games_loger.h"
+#include "settings/encryption.h"
 #include "tests/support/temp_dir.h"
-#include "toolkit/hub/corvo_games_loger.h"
-#include "toolkit/settings/encryption.h"
-#include "redline/source_paths.h"
+#include "toolkit/host/standalone_host.h"
 
 namespace redline::toolkit {
 namespace {
@@ -22,16 +21,16 @@ std::string EncryptedList(const Keys& keys) {
 class SdkSettingsTest : public ::testing::Test {
  protected:
   SdkSettingsTest() {
-    resources::SetRoot(dir_.path());
+    StandaloneHost::Default().SetResourceRoot(dir_.path());
     SDKSettings::SetInstance(nullptr);
   }
   ~SdkSettingsTest() override {
     SDKSettings::SetInstance(nullptr);
-    resources::SetRoot({});
+    StandaloneHost::Default().SetResourceRoot({});
   }
 
   void WriteAsset(const std::string& text) {
-    const auto path = resources::PathOf(SDKSettings::kResourcePath);
+    const auto path = StandaloneHost::Default().ResourcePath(SDKSettings::kResourcePath);
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
@@ -78,7 +77,7 @@ TEST_F(SdkSettingsTest, RecordDefaults) {
 }
 
 TEST_F(SdkSettingsTest, UnusableAssetNamesThePathAndTheCause) {
-  const std::string path = resources::PathOf(SDKSettings::kResourcePath).string();
+  const std::string path = StandaloneHost::Default().ResourcePath(SDKSettings::kResourcePath).string();
   struct Case {
     const char* text;  // nullptr: no file
     std::string message;
@@ -174,7 +173,7 @@ TEST_F(SdkSettingsTest, KeyListFaultsInTheAssetNameItsFileAndTheCause) {
       {"not JSON", Encryption::AESEncryption("{\"keys\": ["), "not valid JSON"},
       {"not Base64", "not base64!", "not valid Base64"},
   };
-  const std::string path = resources::PathOf(SDKSettings::kResourcePath).string();
+  const std::string path = StandaloneHost::Default().ResourcePath(SDKSettings::kResourcePath).string();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SDKSettings::SetInstance(nullptr);
@@ -218,7 +217,7 @@ TEST_F(SdkSettingsTest, SetToNoneUnloadsAndTheNextReadLoadsAgain) {
 // The shipped asset: the record defaults with ads enabled, and every key
 // name the toolkit looks up, under the built-in key and IV.
 TEST_F(SdkSettingsTest, ShippedAsset) {
-  resources::SetRoot(REDLINE_ASSETS_DIR);
+  StandaloneHost::Default().SetResourceRoot(REDLINE_ASSETS_DIR);
   const SDKSettings& settings = SDKSettings::Instance();
   EXPECT_EQ(settings.adsSettings(), AdsSettings{});
   EXPECT_TRUE(settings.adsSettings().isEnabled);
@@ -234,7 +233,7 @@ TEST_F(SdkSettingsTest, ShippedAsset) {
                                     {"GA_GameKey", "local-ga-game-key"},
                                     {"GA_SecretKey", "local-ga-secret-key"},
                                 }))
-      << "re-encrypt the asset's key list (tools/keylist/README.md) after changing the key or IV";
+      << "re-encrypt the asset's key list (toolkit/tools/keylist/README.md) after changing the key or IV";
 }
 
 }  // namespace

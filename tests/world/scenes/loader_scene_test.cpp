@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "adapters/dummy_ads_implementation.h"
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 #include "game/world/ecs_game_controller.h"
 #include "game/world/game_settings_loader.h"
 #include "game/world/global_manager.h"
+#include "hub/events_observer.h"
 #include "tests/support/reset_toolkit.h"
 #include "tests/support/temp_store.h"
-#include "toolkit/adapters/dummy_ads_implementation.h"
 #include "toolkit/adapters/impression_handler.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
-#include "toolkit/hub/events_observer.h"
 #include "toolkit/services/local/local_services.h"
 #include "toolkit/services/services.h"
 #include "toolkit/settings/sdk_settings.h"
