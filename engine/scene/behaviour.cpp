@@ -15,6 +15,7 @@ void Behaviour::SetEnabled(bool enabled) {
   if (!IsAttached() || destroyed_ || !gameObject().activeInHierarchy() || !awoken_) return;
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;
+    gameObject().scene().QueueStart(*this);
     Scene::Guarded(gameObject().name(), [this] { OnEnable(); });
   } else if (!enabled && enabledCalled_) {
     enabledCalled_ = false;

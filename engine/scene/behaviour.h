@@ -46,6 +46,9 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
   bool destroyed_ = false;
+  bool startQueued_ = false;  // in the scene's list of starts to run
+  // Creation order in the scene: starts run in this order.
+  unsigned long long creationIndex_ = 0;
 };
 
 namespace behaviour_detail {

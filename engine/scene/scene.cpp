@@ -92,7 +92,7 @@ void Scene::Register(GameObject& owner, const std::shared_ptr<Component>& compon
   Behaviour* typed = component->AsBehaviour();
   if (!typed) return;
   const std::shared_ptr<Behaviour> behaviour(component, typed);
-  unstarted_.push_back(behaviour);
+  typed->creationIndex_ = ++createdBehaviours_;
   const unsigned steps = typed->OverriddenSteps();
   if (steps & Behaviour::kFixedUpdateStep) fixedUpdates_.push_back(behaviour);
   if (steps & Behaviour::kUpdateStep) updates_.push_back(behaviour);
@@ -110,8 +110,19 @@ void Scene::Activate(Behaviour& behaviour) {
   if (behaviour.enabled_ && !behaviour.enabledCalled_ && behaviour.IsAttached() &&
       behaviour.gameObject().activeInHierarchy()) {
     behaviour.enabledCalled_ = true;
+    QueueStart(behaviour);
     Guarded(source, [&] { behaviour.OnEnable(); });
   }
+}
+
+void Scene::QueueStart(Behaviour& behaviour) {
+  if (behaviour.started_ || behaviour.startQueued_) return;
+  behaviour.startQueued_ = true;
+  const unsigned long long index = behaviour.creationIndex_;
+  // Mostly appended: behaviours are usually enabled in the order they are made.
+  auto at = pendingStarts_.end();
+  while (at != pendingStarts_.begin() && std::prev(at)->creationIndex > index) --at;
+  pendingStarts_.insert(at, {index, std::static_pointer_cast<Behaviour>(behaviour.shared_from_this())});
 }
 
 void Scene::Deactivate(Behaviour& behaviour) {
@@ -163,16 +174,32 @@ void Scene::ForEachLiveBehaviour(const BehaviourList& list, Step step) {
 }
 
 void Scene::RunStarts() {
-  ForEachLiveBehaviour(unstarted_, [](Behaviour& b) {
-    if (b.started_) return;
-    b.started_ = true;
-    Guarded(b.gameObject().name(), [&] { b.Start(); });
-  });
-  // Started and destroyed ones leave the list; those still waiting
-  // (inactive, disabled, or added during the pass) stay for a later frame.
-  std::erase_if(unstarted_, [](const std::weak_ptr<Behaviour>& w) {
-    const auto b = w.lock();
-    return !b || b->started_ || b->destroyed_;
+  if (pendingStarts_.empty()) return;
+  // In creation order, over the behaviours made before this pass; a Start
+  // may enable one made earlier but later in the order, which then starts
+  // in this pass too. The list may grow during the pass, so each next entry
+  // is looked up again by its creation index.
+  const unsigned long long madeBefore = createdBehaviours_;
+  unsigned long long visited = 0;
+  for (;;) {
+    const auto next = std::upper_bound(
+        pendingStarts_.begin(), pendingStarts_.end(), visited,
+        [](unsigned long long index, const PendingStart& entry) { return index < entry.creationIndex; });
+    if (next == pendingStarts_.end() || next->creationIndex > madeBefore) break;
+    visited = next->creationIndex;
+    const auto b = next->behaviour.lock();
+    if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    Guarded(b->gameObject().name(), [&] { b->Start(); });
+  }
+  // Started, destroyed and no longer enabled ones leave the list (enabling
+  // one again queues it again); those made during the pass stay.
+  std::erase_if(pendingStarts_, [](const PendingStart& entry) {
+    const auto b = entry.behaviour.lock();
+    if (!b) return true;
+    if (!b->started_ && !b->destroyed_ && b->enabledCalled_) return false;
+    b->startQueued_ = false;
+    return true;
   });
 }
 
@@ -202,7 +229,7 @@ void Scene::ReserveDestroys(std::size_t count) {
 }
 
 void Scene::ReserveBehaviours(std::size_t count) {
-  ReserveWritten(unstarted_, count);
+  ReserveWritten(pendingStarts_, count);
 }
 
 void Scene::ProcessDestroys(float deltaTime) {
@@ -247,7 +274,7 @@ void Scene::ProcessDestroys(float deltaTime) {
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
   for (auto* list : lists) DropDestroyed(*list);
   lists.clear();
-  // Forget behaviours that are gone (the unstarted ones go in RunStarts).
+  // Forget behaviours that are gone (the pending starts go in RunStarts).
   for (BehaviourList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
     std::erase_if(*list, [](const std::weak_ptr<Behaviour>& b) { return b.expired(); });
   // The destroyed objects are freed here, at the very end.

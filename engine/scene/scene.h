@@ -74,6 +74,7 @@ class Scene {
 
  private:
   friend class GameObject;
+  friend class Behaviour;
   // An object or a component, told apart by the flag: one pointer, not two,
   // as a burst of effects schedules destroys by the thousand.
   struct PendingDestroy {
@@ -84,6 +85,9 @@ class Scene {
   static void ReportError(const std::string& source, const std::exception& error);
   using BehaviourList = std::vector<std::weak_ptr<Behaviour>>;
   void Register(GameObject& owner, const std::shared_ptr<Component>& component);
+  // Puts a behaviour that has become active and enabled, and has not
+  // started, in the list of starts, in creation order.
+  void QueueStart(Behaviour& behaviour);
   void Activate(Behaviour& behaviour);
   void Deactivate(Behaviour& behaviour);
   void DestroyNow(GameObject& object);
@@ -98,9 +102,16 @@ class Scene {
 
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> roots_;
-  // Each in creation order: behaviours not started yet, and those taking
-  // part in each per-frame step (see Behaviour::OverriddenSteps).
-  BehaviourList unstarted_;
+  // Behaviours not started yet that have become active and enabled, in
+  // creation order (an inactive pooled copy is not walked every frame).
+  struct PendingStart {
+    unsigned long long creationIndex;
+    std::weak_ptr<Behaviour> behaviour;
+  };
+  std::vector<PendingStart> pendingStarts_;
+  unsigned long long createdBehaviours_ = 0;
+  // Each in creation order: those taking part in each per-frame step (see
+  // Behaviour::OverriddenSteps).
   BehaviourList fixedUpdates_;
   BehaviourList updates_;
   BehaviourList lateUpdates_;

@@ -98,6 +98,43 @@ TEST_F(BehaviourLifecycle, BehaviourAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "late.Update"}));
 }
 
+// A Start that wakes other waiting behaviours: one made later in the order
+// starts in the same pass, one made earlier (already passed) in the next
+// frame; one disabled and enabled again while waiting still starts once.
+struct Waker : BehaviourOf<Waker> {
+  std::vector<GameObject*> wake;
+  void Start() override {
+    calls.push_back("waker.Start");
+    for (GameObject* object : wake) object->SetActive(true);
+  }
+};
+
+TEST_F(BehaviourLifecycle, AStartThatActivatesOthersKeepsTheCreationOrder) {
+  Scene scene;
+  GameObject& earlier = scene.CreateObject("earlier");
+  earlier.SetActive(false);
+  Add(earlier, "earlier");
+  Waker& waker = scene.CreateObject("waker").AddComponent<Waker>();
+  GameObject& later = scene.CreateObject("later");
+  later.SetActive(false);
+  Add(later, "later");
+  GameObject& toggled = scene.CreateObject("toggled");
+  Recorder& toggledRecorder = Add(toggled, "toggled");
+  toggledRecorder.SetEnabled(false);
+  toggledRecorder.SetEnabled(true);
+  toggledRecorder.SetEnabled(false);
+  waker.wake = {&later, &earlier};
+  calls.clear();
+  Frame(scene);
+  EXPECT_EQ(calls, (std::vector<std::string>{"waker.Start", "later.Awake", "later.OnEnable", "earlier.Awake",
+                                             "earlier.OnEnable", "later.Start", "later.Update"}));
+  calls.clear();
+  toggledRecorder.SetEnabled(true);
+  Frame(scene);
+  EXPECT_EQ(calls, (std::vector<std::string>{"toggled.OnEnable", "earlier.Start", "toggled.Start",
+                                             "earlier.Update", "later.Update", "toggled.Update"}));
+}
+
 TEST_F(BehaviourLifecycle, AnErrorIsReportedAndOtherBehavioursStillRun) {
   Scene scene;
   Add(scene.CreateObject("broken"), "x").throwInUpdate = true;
