@@ -10,6 +10,7 @@
 #include "engine/core/small_blocks.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/transform.h"
 
 namespace redline {
@@ -65,14 +66,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_)
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (auto* typed = ComponentCast<T>(component.get())) return typed;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     return found;
   }
   // Depth first, this object first. Inactive objects are skipped unless asked for.
