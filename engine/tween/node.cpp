@@ -1,5 +1,7 @@
 #include "engine/tween/node.h"
 
+#include "engine/tween/tween_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -107,6 +109,7 @@ void Node::Kill() {
   if (IsKilled()) return;
   killed_ = true;
   status_->killed = true;
+  if (manager_) manager_->NoteKilled();
   KillChildren();
   Fire(&Callbacks::onKill);
 }

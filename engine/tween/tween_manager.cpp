@@ -48,7 +48,11 @@ detail::FunctionAccess<T> Access(Getter<T>&& getter, Setter<T>&& setter) {
 }  // namespace
 
 TweenManager::TweenManager() = default;
-TweenManager::~TweenManager() = default;
+// A node still held elsewhere (a handle locked in a callback) outlives the
+// list; it must not tell a manager that is gone about its death.
+TweenManager::~TweenManager() {
+  for (const auto& node : nodes_) node->SetManager(nullptr);
+}
 
 // The list's own entry is handed back (valid until the list next changes),
 // so a new tween's handle is made without further reference counting.
@@ -66,6 +70,7 @@ std::shared_ptr<detail::Node> TweenManager::ReleaseForNesting(detail::Node& node
     nodes_.pop_back();
     return owned;
   }
+  holdsDead_ = true;
   return node.weak_from_this().lock();
 }
 
@@ -95,7 +100,8 @@ void TweenManager::Update(UpdateType type, float dt) {
 }
 
 void TweenManager::Compact() {
-  if (updating_) return;
+  if (updating_ || !holdsDead_) return;
+  holdsDead_ = false;
   std::erase_if(
       nodes_, [](const std::shared_ptr<detail::Node>& node) { return node->IsKilled() || node->IsNested(); });
 }

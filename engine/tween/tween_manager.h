@@ -76,6 +76,9 @@ class TweenManager {
 
  private:
   friend class detail::SequenceNode;
+  friend class detail::Node;
+  // A node of the list was killed: the next Compact has work to do.
+  void NoteKilled() { holdsDead_ = true; }
   template <class NodeT, class... Args>
   const std::shared_ptr<detail::Node>& Add(Args&&... args);
   // Ownership of a node being nested in a sequence. A node made just before
@@ -89,6 +92,9 @@ class TweenManager {
 
   std::vector<std::shared_ptr<detail::Node>> nodes_;
   bool updating_ = false;
+  // Whether the list may hold killed or nested nodes; Compact skips the
+  // walk over every live tween when it does not.
+  bool holdsDead_ = false;
 };
 
 }  // namespace redline::tween
