@@ -14,27 +14,35 @@ namespace redline::render {
 
 namespace {
 
-std::string MeshFragmentSource(int kind) {
-  return "#version 330 core\n#define SURFACE " + std::to_string(kind) + "\n" + shaders::kMeshFragment;
+std::string MeshFragmentSource(int program) {
+  return "#version 330 core\n#define PROGRAM " + std::to_string(program) + "\n" + shaders::kMeshFragment;
 }
 
-// Which program draws an instance: its pattern, or unlit.
-int SurfaceKind(const MeshInstance& instance) {
-  if (instance.surface.w > 0.5f) return shaders::kUnlitSurface;
+// Which program draws an instance: rust and chrome their own, everything
+// else (unlit rust and chrome too: unlit shows only the colour) the shared one.
+int MeshProgram(const MeshInstance& instance) {
+  if (instance.surface.w > 0.5f) return shaders::kSharedMeshProgram;
   const int pattern = int(instance.surface.y + 0.5f);
-  return pattern >= 0 && pattern < shaders::kUnlitSurface ? pattern : 0;
+  if (pattern == shaders::kRustPattern || pattern == shaders::kChromePattern) return pattern;
+  return shaders::kSharedMeshProgram;
+}
+
+// Within a program, objects go kind by kind: where faces of two kinds lie
+// at one depth (a line painted on a road), the one drawn first shows.
+int SurfaceKind(const MeshInstance& instance) {
+  return instance.surface.w > 0.5f ? 5 : int(instance.surface.y + 0.5f);
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(const FontAtlas& font)
     : shadowProgram_("ground shadows", shaders::kShadowVertex, shaders::kShadowFragment), texts_(font) {
-  static_assert(shaders::kMeshSurfaceCount == 6);
-  for (int kind = 0; kind < shaders::kMeshSurfaceCount; ++kind) {
-    ShaderProgram& program = meshPrograms_[std::size_t(kind)];
-    program = ShaderProgram("3D meshes (surface " + std::to_string(kind) + ")", shaders::kMeshVertex,
-                            MeshFragmentSource(kind));
-    mesh_[std::size_t(kind)] = {program.Uniform("uViewProjection"), program.Uniform("uCameraPosition"),
+  static_assert(shaders::kMeshProgramCount == 3 && shaders::kRustPattern == 1 && shaders::kChromePattern == 2);
+  for (int index = 0; index < shaders::kMeshProgramCount; ++index) {
+    ShaderProgram& program = meshPrograms_[std::size_t(index)];
+    program = ShaderProgram("3D meshes (program " + std::to_string(index) + ")", shaders::kMeshVertex,
+                            MeshFragmentSource(index));
+    mesh_[std::size_t(index)] = {program.Uniform("uViewProjection"), program.Uniform("uCameraPosition"),
                                 program.Uniform("uAmbient"),        program.Uniform("uLightCount"),
                                 program.Uniform("uLightPosition"),  program.Uniform("uLightColor"),
                                 program.Uniform("uLightRange")};
@@ -75,8 +83,8 @@ void SceneRenderer::Draw(const Scene& scene, const CameraView& camera, Vector2 v
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::UseSurface(int kind, const CameraView& camera) {
-  const auto slot = std::size_t(kind);
+void SceneRenderer::UseMeshProgram(int index, const CameraView& camera) {
+  const auto slot = std::size_t(index);
   meshPrograms_[slot].Use();
   if (surfaceReady_[slot]) return;
   surfaceReady_[slot] = true;
@@ -96,13 +104,15 @@ void SceneRenderer::DrawMeshes(const CameraView& camera) {
   // Near things first, so the depth test rejects what they hide before it is
   // shaded (software GL shades every pixel it cannot reject): the small round
   // parts of the bike, then boxes, then the floor. Within a shape, grouped by
-  // surface kind (one program each), nearest first; the shadow casters and
-  // the others each keep their own range.
+  // program and kind, nearest first; the shadow casters and the others each
+  // keep their own range.
   constexpr PrimitiveMesh kDrawOrder[] = {PrimitiveMesh::Cylinder, PrimitiveMesh::Torus,
                                           PrimitiveMesh::Sphere,   PrimitiveMesh::Cone,
                                           PrimitiveMesh::Box,      PrimitiveMesh::Plane};
   const Vector3 eye = camera.position;
   auto before = [eye](const MeshInstance& a, const MeshInstance& b) {
+    const int programA = MeshProgram(a), programB = MeshProgram(b);
+    if (programA != programB) return programA < programB;
     const int kindA = SurfaceKind(a), kindB = SurfaceKind(b);
     if (kindA != kindB) return kindA < kindB;
     const Vector3 da = Vector3(a.model[3]) - eye, db = Vector3(b.model[3]) - eye;
@@ -117,11 +127,11 @@ void SceneRenderer::DrawMeshes(const CameraView& camera) {
     meshes_.UploadInstances(primitive, instances.data(), instances.size());
     const GpuMesh& mesh = meshes_.Get(primitive);
     for (std::size_t first = 0; first < instances.size();) {
-      const int kind = SurfaceKind(instances[first]);
+      const int program = MeshProgram(instances[first]);
       std::size_t end = first + 1;
-      while (end < instances.size() && end != std::size_t(casters) && SurfaceKind(instances[end]) == kind)
+      while (end < instances.size() && end != std::size_t(casters) && MeshProgram(instances[end]) == program)
         ++end;
-      UseSurface(kind, camera);
+      UseMeshProgram(program, camera);
       meshes_.PointInstancesAt(primitive, first);
       glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                               GLsizei(end - first));
