@@ -18,26 +18,33 @@ std::string MeshFragmentSource(int program) {
   return "#version 330 core\n#define PROGRAM " + std::to_string(program) + "\n" + shaders::kMeshFragment;
 }
 
-// Which program draws an instance: rust and chrome their own, everything
-// else (unlit rust and chrome too: unlit shows only the colour) the shared one.
-int MeshProgram(const MeshInstance& instance) {
-  if (instance.surface.w > 0.5f) return shaders::kSharedMeshProgram;
+// The surface kind of an instance: its pattern, or unlit.
+constexpr int kUnlitKind = 5;
+int SurfaceKind(const MeshInstance& instance) {
+  if (instance.surface.w > 0.5f) return kUnlitKind;
   const int pattern = int(instance.surface.y + 0.5f);
-  if (pattern == shaders::kRustPattern || pattern == shaders::kChromePattern) return pattern;
-  return shaders::kSharedMeshProgram;
+  return pattern >= 0 && pattern < kUnlitKind ? pattern : 0;
 }
 
-// Within a program, objects go kind by kind: where faces of two kinds lie
-// at one depth (a line painted on a road), the one drawn first shows.
-int SurfaceKind(const MeshInstance& instance) {
-  return instance.surface.w > 0.5f ? 5 : int(instance.surface.y + 0.5f);
+// Which program draws a surface kind (see shaders::kMeshProgramCount).
+int MeshProgram(int kind) {
+  switch (kind) {
+    case shaders::kRustPattern:
+    case shaders::kChromePattern:
+      return kind;
+    case shaders::kCheckerPattern:
+    case shaders::kStripesPattern:
+      return shaders::kPatternMeshProgram;
+    default:
+      return shaders::kPlainMeshProgram;
+  }
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(const FontAtlas& font)
     : shadowProgram_("ground shadows", shaders::kShadowVertex, shaders::kShadowFragment), texts_(font) {
-  static_assert(shaders::kMeshProgramCount == 3 && shaders::kRustPattern == 1 && shaders::kChromePattern == 2);
+  static_assert(shaders::kMeshProgramCount == 4 && shaders::kRustPattern == 1 && shaders::kChromePattern == 2);
   for (int index = 0; index < shaders::kMeshProgramCount; ++index) {
     ShaderProgram& program = meshPrograms_[std::size_t(index)];
     program = ShaderProgram("3D meshes (program " + std::to_string(index) + ")", shaders::kMeshVertex,
@@ -104,15 +111,13 @@ void SceneRenderer::DrawMeshes(const CameraView& camera) {
   // Near things first, so the depth test rejects what they hide before it is
   // shaded (software GL shades every pixel it cannot reject): the small round
   // parts of the bike, then boxes, then the floor. Within a shape, grouped by
-  // program and kind, nearest first; the shadow casters and the others each
-  // keep their own range.
+  // surface kind, nearest first, and kinds side by side that share a program
+  // in one draw; the shadow casters and the others each keep their own range.
   constexpr PrimitiveMesh kDrawOrder[] = {PrimitiveMesh::Cylinder, PrimitiveMesh::Torus,
                                           PrimitiveMesh::Sphere,   PrimitiveMesh::Cone,
                                           PrimitiveMesh::Box,      PrimitiveMesh::Plane};
   const Vector3 eye = camera.position;
   auto before = [eye](const MeshInstance& a, const MeshInstance& b) {
-    const int programA = MeshProgram(a), programB = MeshProgram(b);
-    if (programA != programB) return programA < programB;
     const int kindA = SurfaceKind(a), kindB = SurfaceKind(b);
     if (kindA != kindB) return kindA < kindB;
     const Vector3 da = Vector3(a.model[3]) - eye, db = Vector3(b.model[3]) - eye;
@@ -127,9 +132,10 @@ void SceneRenderer::DrawMeshes(const CameraView& camera) {
     meshes_.UploadInstances(primitive, instances.data(), instances.size());
     const GpuMesh& mesh = meshes_.Get(primitive);
     for (std::size_t first = 0; first < instances.size();) {
-      const int program = MeshProgram(instances[first]);
+      const int program = MeshProgram(SurfaceKind(instances[first]));
       std::size_t end = first + 1;
-      while (end < instances.size() && end != std::size_t(casters) && MeshProgram(instances[end]) == program)
+      while (end < instances.size() && end != std::size_t(casters) &&
+             MeshProgram(SurfaceKind(instances[end])) == program)
         ++end;
       UseMeshProgram(program, camera);
       meshes_.PointInstancesAt(primitive, first);

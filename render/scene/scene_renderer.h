@@ -50,7 +50,7 @@ class SceneRenderer {
   void UseMeshProgram(int index, const CameraView& camera);
 
   MeshLibrary meshes_;
-  std::array<ShaderProgram, 3> meshPrograms_;  // see shaders::kMeshProgramCount
+  std::array<ShaderProgram, 4> meshPrograms_;  // see shaders::kMeshProgramCount
   ShaderProgram shadowProgram_;
   TextMeshRenderer texts_;
   SceneDrawList list_;
@@ -59,8 +59,8 @@ class SceneRenderer {
   struct MeshUniforms {
     GLint viewProjection, cameraPosition, ambient, lightCount, lightPosition, lightColor, lightRange;
   };
-  std::array<MeshUniforms, 3> mesh_{};
-  std::array<bool, 3> surfaceReady_{};
+  std::array<MeshUniforms, 4> mesh_{};
+  std::array<bool, 4> surfaceReady_{};
   struct ShadowUniforms {
     GLint viewProjection, lightDirection, shadowColor;
   } shadow_{};

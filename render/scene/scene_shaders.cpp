@@ -77,10 +77,11 @@ void main() {
 
 // Compiled once per program (PROGRAM is defined in front of it: see
 // kMeshProgramCount). A software rasteriser runs every branch a pixel might
-// take, so the costly surfaces (rust's noise, chrome's reflection) get
-// programs holding only their own code; plain, checker, stripes and unlit
-// cost a few operations each and share one, told apart per object, since
-// every program is compiled again at its first draw.
+// take and interpolates every input the code reads, so each program holds
+// only the code of surfaces that cost about the same: plain and unlit read
+// no pattern, checker and stripes each a few operations of one. Every
+// program is compiled again at its first draw, so there are no more of
+// them than that.
 const char* const kMeshFragment = R"(
 in vec3 vDiffuse;
 in float vSpecular;
@@ -132,12 +133,11 @@ void main() {
   specularStrength = 0.0;
 #elif PROGRAM == 2  // chrome
   specularStrength = 1.6;
-#else  // plain, checker (pattern 3) or stripes (pattern 4); unlit below
-  int pattern = int(vSurface.y + 0.5);
-  if (pattern == 3) {
+#elif PROGRAM == 3  // checker (pattern 3) or stripes (pattern 4)
+  if (int(vSurface.y + 0.5) == 3) {
     float tile = mod(floor(p.x) + floor(p.y) + floor(p.z), 2.0);
     albedo = tile < 0.5 ? base : base * 0.55;
-  } else if (pattern == 4) {
+  } else {
     float stripe = step(0.5, fract((p.x + p.y + p.z) * 0.5));
     albedo = stripe < 0.5 ? base : vec3(0.06, 0.06, 0.05);
   }
