@@ -139,9 +139,8 @@ void OpenDataDirectory(Session& session, const Options& options) {
     Refuse("no data directory: pass --data-dir, or set XDG_DATA_HOME or HOME");
   }
   const std::string name = session.dataDir.string();
-  std::error_code failure;
-  std::filesystem::create_directories(session.dataDir, failure);
-  if (failure) Refuse("cannot create the data directory " + name + ": " + failure.message());
+  if (const std::string failure = CreatePrivateDirectory(session.dataDir); !failure.empty())
+    Refuse("cannot create the data directory " + name + ": " + failure);
   if (access(session.dataDir.c_str(), W_OK | X_OK) != 0)
     Refuse("the data directory " + name + " is not writable: " + std::strerror(errno));
   // Held until the process ends: a second game on this directory refuses to start.

@@ -15,6 +15,11 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 // nothing when neither is usable.
 std::optional<std::filesystem::path> DefaultDataDirectory(const EnvironmentLookup& environment);
 
+// Creates `directory` and any missing folder above it, each 0700 whatever the
+// umask (the save and the log are the player's alone). Folders that exist
+// keep their mode. Returns the cause of a failure, empty on success.
+std::string CreatePrivateDirectory(const std::filesystem::path& directory);
+
 // The process environment.
 std::optional<std::string> ProcessEnvironment(const char* name);
 

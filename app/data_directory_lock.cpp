@@ -13,7 +13,7 @@ namespace redline::app {
 std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::filesystem::path& directory) {
   const std::filesystem::path file = directory / kLockFileName;
   // O_NONBLOCK: something other than a file put there must not stall the start.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0600);
   if (fd < 0) {
     throw DataDirectoryLockError(
         fmt::format("cannot create the lock file {}: {}", file.string(), std::strerror(errno)));

@@ -11,6 +11,8 @@ packages=(
   libsdl2-dev libepoxy-dev libstb-dev libimgui-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
+  # redline-balance writes Chart.js into its report page; the tests draw that page in Chromium.
+  node-chart.js chromium
 )
 [ "${1:-}" = "--packaging" ] && packages+=(dpkg-dev file)
 [ "${1:-}" = "--docs" ] && packages+=(vorbis-tools)

@@ -121,6 +121,7 @@ int LastBikeIndex() {
 }
 
 void SetLevel(std::string_view entry, int level) {
+  const StoreBatch unlock;  // the level and the bike on the dyno together
   if (!WriteSaved(entry, kLevelKey, level, 0, LastBikeIndex())) return;
   // A locked bike on the dyno would be repaired (with a backup key and an
   // error line) on the next read; put the newest unlocked one there instead.

@@ -24,12 +24,23 @@ struct FileSink {
   std::uintmax_t size = 0;
   std::uintmax_t maxBytes = kMaxLogFileBytes;
 
-  // Empty when opened; else why not.
+  // Empty when opened; else why not. Never through a symbolic link: one
+  // planted in the data directory would aim the game's writes elsewhere.
   std::string Open() {
     struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-      return "not a regular file (a pipe, a device or a directory)";
-    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (lstat(path.c_str(), &existing) == 0) {
+      if (S_ISLNK(existing.st_mode)) return "it is a symbolic link, which the log does not follow";
+      if (!S_ISREG(existing.st_mode)) return "not a regular file (a pipe, a device or a directory)";
+    }
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    // A new log is the player's alone, whatever the umask.
+    fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+      fchmod(fd, 0600);
+    } else if (errno == EEXIST) {
+      fd = ::open(path.c_str(), kFlags);
+    }
+    if (fd < 0 && errno == ELOOP) return "it is a symbolic link, which the log does not follow";
     if (fd < 0) return std::strerror(errno);
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

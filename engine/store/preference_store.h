@@ -1,10 +1,18 @@
 #pragma once
 // The persistent key-value store: integers and texts by key, kept in one
 // SQLite file. Every setter has committed when it returns, so a process killed
-// at any moment loses no value whose setter returned. A file that cannot be
-// opened or read is reported with its path and cause and never overwritten.
+// at any moment loses no value whose setter returned; inside a StoreBatch the
+// setters of one operation commit together when the batch ends. A file that
+// cannot be opened or read is reported with its path and cause and never
+// overwritten.
+//
+// Reads are served from memory once a key has been read or written: the store
+// is the only writer of its table, and a change made on the shared connection
+// by anyone else (a tool, a test) empties that memory.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -73,10 +81,20 @@ class PreferenceStore {
   // Every key set, in byte order.
   std::vector<std::string> Keys() const;
 
+  // Outside a batch each commits before it returns; inside one, reads see
+  // the change at once and the batch's end commits it.
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  // A batch is open (see StoreBatch).
+  bool InBatch() const { return batchDepth_ > 0; }
+
+  // Called after each commit of the store's own changes (a setter outside a
+  // batch, or a batch's end), when a process killed next would keep exactly
+  // what is on disk. Tests copy the files there; empty: nothing is called.
+  void SetCommitObserver(std::function<void()> observer) { commitObserver_ = std::move(observer); }
 
   // A running game sets Record: a full disk or a lost file then does not stop
   // the frame loop; the game goes on in memory, says progress is not being
@@ -108,14 +126,37 @@ class PreferenceStore {
   sqlite3* Connection() const { return db_; }
 
  private:
+  friend class StoreBatch;
+
+  // What memory knows of a key: its value, and which column holds it.
+  struct Known {
+    StoredValue value;
+    bool inIntColumn = false;
+  };
+  // A batch's change to one key; nothing: the key is deleted.
+  using PendingChange = std::optional<StoredValue>;
+
   PreferenceStore(std::filesystem::path file, sqlite3* db);
   // Throws when a write would join a transaction left open on the shared
-  // connection (no key: DeleteAll).
-  void CheckCommitsAlone(std::optional<std::string_view> key) const;
-  // Runs one setter's write under the write failure policy.
+  // connection. `what` names the change ("\"MONEY\"", "every key").
+  void CheckCommitsAlone(std::string_view what) const;
+  // Runs one commit under the write failure policy; true when it committed.
   template <class Write>
-  void Commit(std::optional<std::string_view> key, Write&& write);
+  bool Commit(std::string_view what, Write&& write);
   void RecordWriteFailure(const StoreError& error);
+  // One key as memory or, the first time, the file has it.
+  const Known& Lookup(std::string_view key) const;
+  // Empties memory when someone else changed the table on the connection.
+  void ForgetOutsideChanges() const;
+  // After a commit of the store's own: its row counts are expected.
+  void NoteOwnChanges();
+  // A change to one key: queued inside a batch, else committed now.
+  void Change(std::string_view key, PendingChange change);
+  void WriteChange(const std::string& key, const PendingChange& change);
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch(bool unwinding);
+  void CommitBatch(bool unwinding);
+
   std::filesystem::path file_;
   sqlite3* db_;
   struct Statements;
@@ -123,6 +164,40 @@ class PreferenceStore {
   WriteFailurePolicy writeFailurePolicy_ = WriteFailurePolicy::Throw;
   std::optional<StoreError> writeFailure_;
   std::set<std::string> loggedReasons_;
+  std::function<void()> commitObserver_;
+
+  // Memory of the table: every key read or written since the last outside
+  // change. Filled by const reads, hence mutable.
+  mutable std::map<std::string, Known, std::less<>> known_;
+  // A DeleteAll waits in the open batch: a key memory lacks is missing.
+  bool knownIsComplete_ = false;
+  // sqlite3_total_changes64 after the store's own last change.
+  mutable int64_t ownChangeCount_ = 0;
+
+  int batchDepth_ = 0;
+  bool batchDeletesAll_ = false;
+  std::map<std::string, PendingChange, std::less<>> batch_;
+};
+
+// The changes of one game operation, committed as one: opened where the
+// operation starts and closed where it ends. Setters inside it change memory
+// at once; when the outermost batch closes they commit together, so a process
+// killed before that keeps none of them and one killed after keeps all.
+// Nested batches join the outermost. A batch closed by an exception still
+// commits what was set (as single setters would have), and never throws then.
+class StoreBatch {
+ public:
+  explicit StoreBatch(PreferenceStore& store);
+  // The installed store; with none installed the batch does nothing.
+  StoreBatch();
+  // Commits when outermost; a failed commit follows the write failure policy.
+  ~StoreBatch() noexcept(false);
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  PreferenceStore* store_;
+  int exceptionsAtStart_;
 };
 
 }  // namespace redline

@@ -56,6 +56,16 @@ int InspectExistingFile(sqlite3* db, const std::filesystem::path& file) {
     throw StoreError(file, fmt::format("schema version {} is newer than this build understands ({})", version,
                                        kSchemaVersion));
   }
+  // A store of ours has its table; without it the setters could not work,
+  // and the file must be refused before anything changes it.
+  if (version >= 1) {
+    sqlite3_stmt* probe = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db, "SELECT key, int_value, text_value FROM preferences", -1, &probe, nullptr);
+    std::string cause = rc == SQLITE_OK ? std::string() : LastError(db);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) throw StoreError(file, fmt::format("not a usable preference store: {}", cause));
+  }
   // Reads every page, so a truncated or damaged file is refused now rather
   // than failing on some later read.
   std::vector<std::string> problems = QueryTexts(db, file, "PRAGMA quick_check");

@@ -68,14 +68,17 @@ std::optional<DemoPolicy::Purchase> DemoPolicy::NextPurchase(const GarageView& v
   return counter;
 }
 
-Action DemoPolicy::Decide(const GarageView& view, bool revving) const {
+Action DemoPolicy::Decide(const GarageView& view, bool revving, const PlayerUrges& urges) const {
   if (revving) {
     const bool runOver = view.stamina >= tunables_.stopAtStamina || !view.mainScreen || view.advertShowing;
     return runOver ? Action::Of(Action::Kind::StopRev) : Action::Wait();
   }
   if (!view.gameScene || view.advertShowing) return Action::Wait();
   if (view.startMoneyPressable) return Action::Tap("StartMoneyButton", Intent::StartGift);
-  if (view.winClaimPressable) return Action::Tap("WinClaimButton", Intent::ClaimWin);
+  if (view.winClaimPressable) {
+    if (!urges.rouletteAdvert || !view.winClaimAdPressable) return Action::Tap("WinClaimButton", Intent::ClaimWin);
+    return urges.rouletteReady ? Action::Tap("WinClaimAdButton", Intent::ClaimRoulette) : Action::Wait();
+  }
   if (view.loseClaimPressable) return Action::Tap("LoseClaimButton", Intent::ClaimLose);
   if (view.tuningOpen) {
     const std::optional<Purchase> next = NextPurchase(view);
@@ -89,16 +92,29 @@ Action DemoPolicy::Decide(const GarageView& view, bool revving) const {
     return view.tuningBackPressable ? Action::Tap("TuningBackButton", Intent::CloseTuning) : Action::Wait();
   }
   if (!view.mainScreen) return Action::Wait();  // a race or a result screen
-  return InGarage(view);
+  return InGarage(view, urges);
 }
 
-Action DemoPolicy::InGarage(const GarageView& view) const {
+Action DemoPolicy::InGarage(const GarageView& view, const PlayerUrges& urges) const {
   if (view.level > view.bike && view.nextBikePressable) return Action::Tap("NextBikeButton", Intent::NextBike);
   // A race the badge calls winnable; or the only thing the garage lets a
   // player do besides revving (a guided first session opens it alone).
-  if (view.racePressable && (RaceLooksWinnable(view) || !AnyUpgradePressable(view)))
-    return Action::Tap("RaceButton", Intent::Race);
-  if (const std::optional<Purchase> next = NextPurchase(view); next && next->price <= view.money) {
+  const std::optional<Purchase> next = NextPurchase(view);
+  const bool spendFirst = urges.spendFirst && next && next->price <= view.money;
+  const bool wantsRace = urges.styled ? urges.race && !spendFirst : RaceLooksWinnable(view);
+  if (view.racePressable && (wantsRace || !AnyUpgradePressable(view))) return Action::Tap("RaceButton", Intent::Race);
+  if (urges.boostAdvert && view.boostIncomePressable) return Action::Tap("BoostIncomeButton", Intent::AdvertBoost);
+  if (urges.boostAdvert && view.boostStaminaPressable) return Action::Tap("BoostStaminaButton", Intent::AdvertBoost);
+  if (next && next->price > view.money && !next->isPart && urges.freeUpgradeAdvert) {
+    const UpgradeOffer& offer = view.upgrade(next->upgrade);
+    if (offer.shownFree && offer.pressable) {
+      Action action = Action::Tap(UpgradeButtonName(offer.kind), Intent::AdvertUpgrade);
+      action.upgrade = offer.kind;
+      action.price = offer.price;
+      return action;
+    }
+  }
+  if (next && next->price <= view.money) {
     if (next->isPart) return Action::Tap("TuningButton", Intent::OpenTuning);
     const UpgradeOffer& offer = view.upgrade(next->upgrade);
     if (!offer.shownFree) {

@@ -6,7 +6,8 @@
 // taking an income level or the body part instead while it costs no more
 // than kIncomeWorthCounters of that; collect the plain prize; take the
 // first-session gift; page to a newly unlocked bike. It never asks for an
-// advert: a price that reads FREE is saved for like any other.
+// advert: a price that reads FREE is saved for like any other. A simulated
+// player's urges (PlayerUrges) change when it races and let it watch adverts.
 //
 // The same policy plays `redline --headless` and measures the balance.
 #include <optional>
@@ -17,7 +18,33 @@
 namespace redline::autoplay {
 
 // What a choice is for, so the session can log its outcome.
-enum class Intent { None, StartGift, Upgrade, OpenTuning, Part, CloseTuning, Race, ClaimWin, ClaimLose, NextBike };
+enum class Intent {
+  None,
+  StartGift,
+  Upgrade,
+  OpenTuning,
+  Part,
+  CloseTuning,
+  Race,
+  ClaimWin,
+  ClaimLose,
+  NextBike,
+  AdvertUpgrade,  // an upgrade the wallet is short of, for an advert
+  AdvertBoost,    // a boost offer, for an advert
+  ClaimRoulette,  // the win's multiplied prize, for an advert
+};
+
+// A simulated player's leanings at this moment, rolled by its session from
+// its traits. Without `styled` the policy plays by the demo's own rules.
+struct PlayerUrges {
+  bool styled = false;
+  bool race = false;              // try the race now, whatever the badge says...
+  bool spendFirst = false;        // ...once nothing the wallet covers is left to buy
+  bool freeUpgradeAdvert = false;  // watch an advert for the upgrade saved for
+  bool boostAdvert = false;        // watch an advert for a boost on offer
+  bool rouletteAdvert = false;     // collect the win on screen through the advert...
+  bool rouletteReady = false;      // ...now: the roulette has swung long enough
+};
 
 struct Action {
   enum class Kind {
@@ -65,7 +92,7 @@ class DemoPolicy {
   explicit DemoPolicy(DemoPolicyTunables tunables = {}) : tunables_(tunables) {}
 
   // The next action. `revving`: the finger is down on the bike.
-  Action Decide(const GarageView& view, bool revving) const;
+  Action Decide(const GarageView& view, bool revving, const PlayerUrges& urges = {}) const;
 
   // True when the difficulty badge says the race is won with what the bike has.
   static bool RaceLooksWinnable(const GarageView& view);
@@ -73,7 +100,7 @@ class DemoPolicy {
  private:
   struct Purchase;
   std::optional<Purchase> NextPurchase(const GarageView& view) const;
-  Action InGarage(const GarageView& view) const;
+  Action InGarage(const GarageView& view, const PlayerUrges& urges) const;
 
   DemoPolicyTunables tunables_;
 };

@@ -1,11 +1,15 @@
 #include "game/autoplay/garage_view.h"
 
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_raycast.h"
 #include "engine/ui/ui_find.h"
 #include "game/autoplay/pressable.h"
 #include "game/progression/tuning_parts.h"
@@ -19,36 +23,14 @@ namespace {
 constexpr int kPartButtonCount = kPartTypeCount - 1;
 constexpr const char* kLevelPrefix = "LEVEL ";
 
-bool ActiveInHierarchy(const Scene& scene, std::string_view name) {
-  const GameObject* object = scene.Find(name);
-  return object != nullptr && object->activeInHierarchy();
-}
-
-std::string LabelText(const Scene& scene, std::string_view name) {
-  const GameObject* object = scene.Find(name);
-  const Text* label = object != nullptr ? object->GetComponent<Text>() : nullptr;
-  return label != nullptr ? label->text : std::string();
-}
-
 int LevelFromLabel(const std::string& text) {
   const std::string_view prefix = kLevelPrefix;
   if (text.rfind(prefix, 0) != 0) return 0;
   return WholeNumber(text.substr(prefix.size())).value_or(0);
 }
 
-PartOffer ReadPart(Scene& scene, int position) {
-  PartOffer offer;
-  offer.position = position;
-  offer.part = PartOnButton(position);
-  const std::string name = PartButtonName(position);
-  if (const GameObject* object = scene.Find(name)) {
-    offer.offered = object->activeSelf();
-    const Button* button = object->GetComponent<Button>();
-    offer.bought = button != nullptr && !button->enabled();
-  }
-  offer.pressable = PressableButton(scene, name) != nullptr;
-  offer.price = WholeNumber(LabelText(scene, "TunePart" + std::to_string(position + 1) + "Price"));
-  return offer;
+bool ActiveInHierarchy(const GameObject* object) {
+  return object != nullptr && object->activeInHierarchy();
 }
 
 }  // namespace
@@ -112,49 +94,203 @@ int WalletMoney(const Scene& scene) {
   return wallet != nullptr ? wallet->money : 0;
 }
 
-GarageView ReadRevView(Scene& scene) {
+void GarageReader::Bind(Scene& scene) {
+  // A new scene may stand where the last one stood: the wallet tells them apart.
+  if (keep_ && scene_ == &scene && !walletAlive_.expired()) return;
+  scene_ = &scene;
+  objects_.clear();
+  buttons_.clear();
+  labels_.clear();
+  staminaBar_.reset();
+  countersShown_.clear();
+  freePrices_.clear();
+  canvases_.clear();
+  wallet_ = scene.FindComponent<MoneyManager>(true);
+  walletAlive_ = wallet_ != nullptr ? std::weak_ptr<const void>(wallet_->weak_from_this()) : std::weak_ptr<const void>();
+  keep_ = !walletAlive_.expired();
+  if (keep_)
+    for (Canvas* canvas : scene.FindComponents<Canvas>(true))
+      if (canvas->isRootCanvas()) canvases_.push_back(canvas);
+}
+
+GameObject* GarageReader::Object(std::string_view name) {
+  if (!keep_) return scene_->Find(name);
+  const std::string key(name);
+  if (auto found = objects_.find(key); found != objects_.end()) return found->second;
+  return objects_[key] = scene_->Find(name);
+}
+
+Button* GarageReader::ButtonNamed(std::string_view name) {
+  if (!keep_) return FindButton(*scene_, name);
+  const std::string key(name);
+  if (auto found = buttons_.find(key); found != buttons_.end()) return found->second;
+  return buttons_[key] = FindButton(*scene_, name);
+}
+
+std::string GarageReader::LabelText(std::string_view name) {
+  if (!keep_) {
+    const GameObject* object = scene_->Find(name);
+    const Text* label = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return label != nullptr ? label->text : std::string();
+  }
+  const std::string key(name);
+  auto found = labels_.find(key);
+  if (found == labels_.end()) {
+    const GameObject* object = Object(name);
+    found = labels_.emplace(key, object != nullptr ? object->GetComponent<Text>() : nullptr).first;
+  }
+  return found->second != nullptr ? found->second->text : std::string();
+}
+
+bool GarageReader::Shown(std::string_view name) {
+  return ActiveInHierarchy(Object(name));
+}
+
+int GarageReader::Money() {
+  return wallet_ != nullptr ? wallet_->money : 0;
+}
+
+Button* GarageReader::Pressable(std::string_view name) {
+  Button* button = ButtonNamed(name);
+  if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return nullptr;
+  return TopmostAtCentre(*scene_, *button) ? button : nullptr;
+}
+
+// Which of the garage's buttons a tap would click, in one hit test for all.
+std::unordered_map<std::string, bool> GarageReader::PressableButtons() {
+  std::vector<std::string> names = {"RaceButton",       "TuningButton",     "TuningBackButton", "WinClaimButton",
+                                    "WinClaimAdButton", "LoseClaimButton",  "StartMoneyButton", "NextBikeButton",
+                                    "BoostStaminaButton", "BoostIncomeButton"};
+  for (int index = 0; index < kUpgradeKindCount; ++index) names.push_back(UpgradeButtonName(UpgradeKind(index)));
+  for (int position = 0; position < kPartButtonCount; ++position) names.push_back(PartButtonName(position));
+  std::unordered_map<std::string, bool> pressable;
+  std::vector<Button*> candidates;
+  std::vector<Vector2> centres;
+  for (const std::string& name : names) {
+    pressable[name] = false;
+    Button* button = ButtonNamed(name);
+    if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) continue;
+    candidates.push_back(button);
+    centres.push_back(ScreenCenter(button->gameObject()));
+  }
+  std::vector<Graphic*> tops;
+  if (keep_) {
+    // The hit test's own order: the shown root canvases, topmost first.
+    std::vector<Canvas*> shown;
+    for (Canvas* canvas : canvases_)
+      if (canvas->gameObject().activeInHierarchy()) shown.push_back(canvas);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::reverse(shown.begin(), shown.end());
+    tops = RaycastTopmost(shown, centres);
+  } else {
+    tops = RaycastTopmost(*scene_, centres);
+  }
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    if (SelectableFor(tops[i]) == candidates[i]) pressable[candidates[i]->gameObject().name()] = true;
+  return pressable;
+}
+
+std::pair<int, int> GarageReader::LevelAndBike() {
+  const GameObject* main = Object("MainScreen");
+  const GameObject* next = Object("NextBikeButton");
+  std::string shown = std::string(ActiveInHierarchy(main) ? "1" : "0") + (next && next->activeSelf() ? "1" : "0") +
+                      LabelText("PrevBikeLabel") + "|" + LabelText("NextBikeLabel") + "|" +
+                      LabelText("RaceDifficultyText");
+  if (!keep_ || countersShown_.empty() || shown != countersShown_) {
+    counters_ = {GlobalManager::GetCurrentLevel(), GlobalManager::GetCurrentBike()};
+    countersShown_ = std::move(shown);
+  }
+  return counters_;
+}
+
+PartOffer GarageReader::ReadPart(int position, bool pressable) {
+  PartOffer offer;
+  offer.position = position;
+  offer.part = PartOnButton(position);
+  const std::string name = PartButtonName(position);
+  if (const GameObject* object = Object(name)) {
+    offer.offered = object->activeSelf();
+    const Button* button = object->GetComponent<Button>();
+    offer.bought = button != nullptr && !button->enabled();
+  }
+  offer.pressable = pressable;
+  offer.price = WholeNumber(LabelText("TunePart" + std::to_string(position + 1) + "Price"));
+  return offer;
+}
+
+GarageView GarageReader::ReadRev() {
   GarageView view;
-  const GameObject* main = scene.Find("MainScreen");
+  const GameObject* main = Object("MainScreen");
   if (main == nullptr) return view;
   view.gameScene = true;
   view.mainScreen = main->activeInHierarchy();
-  view.advertShowing = ActiveInHierarchy(scene, "AdOverlay");
-  if (const GameObject* bar = scene.Find("StaminaSlider"))
-    if (const Slider* slider = bar->GetComponent<Slider>()) view.stamina = slider->value();
+  view.advertShowing = ActiveInHierarchy(Object("AdOverlay"));
+  if (!staminaBar_ || !keep_) {
+    const GameObject* bar = Object("StaminaSlider");
+    staminaBar_ = bar != nullptr ? bar->GetComponent<Slider>() : nullptr;
+  }
+  if (*staminaBar_ != nullptr) view.stamina = (*staminaBar_)->value();
   return view;
 }
 
-GarageView ReadGarageView(Scene& scene) {
-  GarageView view = ReadRevView(scene);
+GarageView GarageReader::Read() {
+  GarageView view = ReadRev();
   if (!view.gameScene) return view;
-  view.money = WalletMoney(scene);
-  view.level = GlobalManager::GetCurrentLevel();
-  view.bike = GlobalManager::GetCurrentBike();
+  std::unordered_map<std::string, bool> pressable = PressableButtons();
+  view.money = Money();
+  std::tie(view.level, view.bike) = LevelAndBike();
   for (int index = 0; index < kUpgradeKindCount; ++index) {
     UpgradeOffer& offer = view.upgrades[static_cast<std::size_t>(index)];
     offer.kind = static_cast<UpgradeKind>(index);
-    offer.pressable = PressableButton(scene, UpgradeButtonName(offer.kind)) != nullptr;
-    if (const Button* button = FindButton(scene, UpgradeButtonName(offer.kind)))
+    const std::string buttonName = UpgradeButtonName(offer.kind);
+    offer.pressable = pressable[buttonName];
+    if (const Button* button = ButtonNamed(buttonName))
       offer.forSale = button->interactable && button->enabled() && button->gameObject().activeSelf();
     const std::string kind = UpgradeName(offer.kind);
-    offer.level = LevelFromLabel(LabelText(scene, kind + "LevelText"));
-    const std::optional<int> shown = WholeNumber(LabelText(scene, kind + "CostText"));
+    offer.level = LevelFromLabel(LabelText(kind + "LevelText"));
+    const std::optional<int> shown = WholeNumber(LabelText(kind + "CostText"));
     offer.shownFree = !shown;
-    offer.price = shown ? *shown : GlobalManager::GetUpgradeCost(static_cast<UpgradeType>(index), offer.level);
+    if (shown) {
+      offer.price = *shown;
+    } else {
+      const long long key = (static_cast<long long>(view.bike) * kUpgradeKindCount + index) * (1LL << 32) + offer.level;
+      auto found = freePrices_.find(key);
+      if (found == freePrices_.end())
+        found = freePrices_.emplace(key, GlobalManager::GetUpgradeCost(static_cast<UpgradeType>(index), offer.level)).first;
+      offer.price = found->second;
+    }
   }
-  view.racePressable = PressableButton(scene, "RaceButton") != nullptr;
-  view.raceDifficulty = LabelText(scene, "RaceDifficultyText");
+  view.racePressable = pressable["RaceButton"];
+  view.raceDifficulty = LabelText("RaceDifficultyText");
 
-  view.tuningPressable = PressableButton(scene, "TuningButton") != nullptr;
-  view.tuningOpen = ActiveInHierarchy(scene, "TuningScreen");
-  view.tuningBackPressable = PressableButton(scene, "TuningBackButton") != nullptr;
-  for (int position = 0; position < kPartButtonCount; ++position) view.parts.push_back(ReadPart(scene, position));
+  view.tuningPressable = pressable["TuningButton"];
+  view.tuningOpen = ActiveInHierarchy(Object("TuningScreen"));
+  view.tuningBackPressable = pressable["TuningBackButton"];
+  for (int position = 0; position < kPartButtonCount; ++position) 
+    view.parts.push_back(ReadPart(position, pressable[PartButtonName(position)]));
 
-  view.winClaimPressable = PressableButton(scene, "WinClaimButton") != nullptr;
-  view.loseClaimPressable = PressableButton(scene, "LoseClaimButton") != nullptr;
-  view.startMoneyPressable = PressableButton(scene, "StartMoneyButton") != nullptr;
-  view.nextBikePressable = PressableButton(scene, "NextBikeButton") != nullptr;
+  view.winClaimPressable = pressable["WinClaimButton"];
+  view.winClaimAdPressable = pressable["WinClaimAdButton"];
+  view.loseClaimPressable = pressable["LoseClaimButton"];
+  if (view.winClaimPressable) view.winPrize = WholeNumber(LabelText("WinMoneyText"));
+  view.startMoneyPressable = pressable["StartMoneyButton"];
+  view.nextBikePressable = pressable["NextBikeButton"];
+  view.boostStaminaPressable = pressable["BoostStaminaButton"];
+  view.boostIncomePressable = pressable["BoostIncomeButton"];
   return view;
+}
+
+GarageView ReadRevView(Scene& scene) {
+  GarageReader reader;
+  reader.Bind(scene);
+  return reader.ReadRev();
+}
+
+GarageView ReadGarageView(Scene& scene) {
+  GarageReader reader;
+  reader.Bind(scene);
+  return reader.Read();
 }
 
 }  // namespace redline::autoplay

@@ -6,15 +6,25 @@
 // is closed) are read too: the demo player plans with them, but presses only
 // what is pressable.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "game/world/game_enums.h"
 
 namespace redline {
+class Button;
+class Canvas;
+class GameObject;
+class MoneyManager;
 class Scene;
-}
+class Slider;
+class Text;
+}  // namespace redline
 
 namespace redline::autoplay {
 
@@ -73,19 +83,74 @@ struct GarageView {
   std::vector<PartOffer> parts;
 
   bool winClaimPressable = false;
+  bool winClaimAdPressable = false;  // the roulette's advert collect
+  std::optional<int> winPrize;       // the plain collect's amount on the win screen
   bool loseClaimPressable = false;
   bool startMoneyPressable = false;  // the first-session gift, when the game offers it
   bool nextBikePressable = false;
+  bool boostStaminaPressable = false;  // the boost offers, each an advert
+  bool boostIncomePressable = false;
 
   const UpgradeOffer& upgrade(UpgradeKind kind) const { return upgrades[static_cast<std::size_t>(kind)]; }
 };
 
-// The whole view; on a scene that is not the game scene, gameScene is false
-// and the rest is left as it is by default.
+// Reads views of one scene, finding each object, button, label and the
+// wallet once by name and keeping them: the game scene's garage is built
+// once and lives as long as the scene. Bind() before each read: the reader
+// forgets what it found once the scene it found it in is gone (it watches
+// the wallet component, which goes with the scene); a scene without a wallet
+// (the loader) is looked up afresh every time. What the objects say (active
+// flags, label texts, the balance) is read fresh every time.
+class GarageReader {
+ public:
+  // Makes `scene` the scene read; a no-op when it already is.
+  void Bind(Scene& scene);
+
+  // The whole view; on a scene that is not the game scene, gameScene is
+  // false and the rest is left as it is by default.
+  GarageView Read();
+  // Only what a run on the dyno needs (gameScene, advertShowing, stamina,
+  // mainScreen): read every frame while the finger is down.
+  GarageView ReadRev();
+  // The button named `name` a tap at its centre would click, or nullptr.
+  Button* Pressable(std::string_view name);
+  int Money();
+  // True when the object named `name` is active in the hierarchy.
+  bool Shown(std::string_view name);
+  // "LEVEL" and "BIKE" from the store, read again only once the garage shows
+  // something they change (a result screen came and went, the paging
+  // buttons' labels or the difficulty word moved): the store is not read on
+  // every look.
+  std::pair<int, int> LevelAndBike();
+
+ private:
+  GameObject* Object(std::string_view name);
+  Button* ButtonNamed(std::string_view name);
+  std::string LabelText(std::string_view name);
+  std::unordered_map<std::string, bool> PressableButtons();
+  PartOffer ReadPart(int position, bool pressable);
+
+  Scene* scene_ = nullptr;
+  std::unordered_map<std::string, GameObject*> objects_;
+  std::unordered_map<std::string, Button*> buttons_;
+  std::unordered_map<std::string, Text*> labels_;
+  MoneyManager* wallet_ = nullptr;
+  std::weak_ptr<const void> walletAlive_;  // expires with the scene
+  bool keep_ = false;                      // the lookups are kept
+  std::optional<Slider*> staminaBar_;
+  // Every root canvas, shown or not, in hierarchy order: the scene makes all
+  // of them when it is built, so the hit test need not search the scene.
+  std::vector<Canvas*> canvases_;
+  std::string countersShown_;  // what the garage showed when the counters were read
+  std::pair<int, int> counters_{};
+  // The game's price of a level shown FREE, by upgrade, level and bike.
+  std::unordered_map<long long, int> freePrices_;
+};
+
+// The whole view of `scene`, looked up afresh (GarageReader::Read).
 GarageView ReadGarageView(Scene& scene);
 
-// Only what a run on the dyno needs (gameScene, advertShowing, stamina,
-// mainScreen): read every frame while the finger is down.
+// GarageReader::ReadRev on a fresh reader.
 GarageView ReadRevView(Scene& scene);
 
 // The wallet's balance (0 before the game scene is there).

@@ -11,9 +11,13 @@ namespace redline::autoplay {
 Button* PressableButton(Scene& scene, std::string_view name) {
   Button* button = FindButton(scene, name);
   if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return nullptr;
+  return TopmostAtCentre(scene, *button) ? button : nullptr;
+}
+
+bool TopmostAtCentre(const Scene& scene, const Button& button) {
   // The event system's own rule for which control a press lands on.
-  Graphic* top = RaycastTopmost(scene, ScreenCenter(button->gameObject()));
-  return SelectableFor(top) == button ? button : nullptr;
+  Graphic* top = RaycastTopmost(scene, ScreenCenter(button.gameObject()));
+  return SelectableFor(top) == &button;
 }
 
 bool IsOverEmptyScreen(const Scene& scene, Vector2 point) {

@@ -17,6 +17,10 @@ namespace redline::autoplay {
 // The button named `name` a tap at its centre would click, or nullptr.
 Button* PressableButton(Scene& scene, std::string_view name);
 
+// True when a tap at the centre of `button` lands on it, not on something
+// drawn above it.
+bool TopmostAtCentre(const Scene& scene, const Button& button);
+
 // True when a press at `point` lands on no widget that takes the pointer,
 // so it revs the bike instead of pressing a button.
 bool IsOverEmptyScreen(const Scene& scene, Vector2 point);

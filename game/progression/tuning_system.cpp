@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -123,6 +124,8 @@ void TuningSystem::Refresh(Ecs::GameComponent& game) {
 }
 
 void TuningSystem::Buy(const Ecs::TuningEvent& request) {
+  // The part, the upgrade it brings and its charge commit together.
+  const StoreBatch purchase;
   const int bike = GlobalManager::GetCurrentBike();
   const int price = PartPrice(request.type);
   for (auto walletEntry : world->Filter<Ecs::MoneyComponent>()) {
@@ -150,6 +153,7 @@ void TuningSystem::Buy(const Ecs::TuningEvent& request) {
       pressableFor_ = moneyAfterTun;  // what the wallet holds once the charge lands
     }
   }
+  SaveWalletsNow(*world);
 }
 
 void TuningSystem::FollowWallet() {
@@ -184,10 +188,14 @@ void TuningSystem::Tuning(Transform& transform, PartType type, const Material& g
   for (auto entry : world->Filter<Ecs::UpgradesComponent>()) {
     Ecs::UpgradesComponent& upgrades = entry.Get<Ecs::UpgradesComponent>();
     upgrades.tunings[static_cast<std::size_t>(type)] = true;
-    if (const auto silent = SilentUpgradeOf(type))
+    auto levels = upgrades.upgrades;
+    if (const auto silent = SilentUpgradeOf(type)) {
       world->Get<Ecs::UpgradeEvent>(world->NewEntity()) = {.type = *silent, .state = 0};
-    else
-      GlobalManager::SaveBike(upgrades.upgrades, upgrades.tunings);
+      // Saved now as the upgrade system leaves it next frame, so the part is
+      // never saved paid but without its upgrade.
+      levels[static_cast<std::size_t>(*silent)] = SaturatingAdd(levels[static_cast<std::size_t>(*silent)], 1);
+    }
+    GlobalManager::SaveBike(levels, upgrades.tunings);
   }
 }
 

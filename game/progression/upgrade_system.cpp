@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/store/preference_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 #include "game/world/amount_text.h"
 #include "game/world/global_manager.h"
+#include "game/world/money_manager.h"
 #include "game/world/money_math.h"
 #include "engine/graphics/sound_cues.h"
 
@@ -92,6 +94,8 @@ void UpgradeSystem::Reload(Ecs::UpgradesComponent& panel) {
 }
 
 void UpgradeSystem::Apply(const Ecs::UpgradeEvent& request, Ecs::UpgradesComponent& panel) {
+  // The level, its charge and a tutorial stage it completes commit together.
+  const StoreBatch purchase;
   const Type type = request.type;
   const auto index = std::size_t(type);
   if (!IsIncome(type)) {
@@ -111,6 +115,7 @@ void UpgradeSystem::Apply(const Ecs::UpgradeEvent& request, Ecs::UpgradesCompone
     if (level == 1) GlobalManager::BuyUpgrade(type);
   }
   GlobalManager::SaveBike(panel.upgrades, panel.tunings);
+  SaveWalletsNow(*world);
   if (IsIncome(type)) SetIncomeMoney(panel.upgrades);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/runtime/scene_tweens.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/slider.h"
@@ -369,6 +370,10 @@ void RaceSystem::End(EcsEntity entity, Ecs::RaceEvent& race) {
   Required(cameras.staticCamera, "CameraComponent.staticCamera").gameObject().SetActive(false);
 
   PlaySound(ended.isWin ? "win" : "lose");
+  // The outcome commits as one: the race counted, the payout kept until it
+  // is collected, and after a win the progress, the prize and an unlock.
+  const StoreBatch outcome;
+  GlobalManager::KeepUnclaimedPrize(ended.isWin);
   GlobalManager::WinLose(ended.isWin);
   SetAmbience("ambience_garage");
   toolkit::AnalytycsManager* analytics = toolkit::CorvoToolKit::Instance().analyticsManager();

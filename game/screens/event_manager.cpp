@@ -10,9 +10,11 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_tweens.h"
 #include "engine/scene/game_object.h"
+#include "engine/store/preference_store.h"
 #include "game/screens/roulette_tunables.h"
 #include "game/world/event_components.h"
 #include "game/world/global_manager.h"
+#include "game/world/money_manager.h"
 #include "game/world/money_math.h"
 #include "toolkit/ads/ad_manager.h"
 #include "toolkit/facade/corvo_tool_kit.h"
@@ -112,6 +114,7 @@ bool EventManager::TakeMoneyByAdvert() {
   struct Outcome {
     bool rewarded = false;
     bool closed = false;
+    bool shown = false;  // the request was not refused inside the call
   };
   auto outcome = std::make_shared<Outcome>();
   ableTakeMoney = false;
@@ -123,8 +126,11 @@ bool EventManager::TakeMoneyByAdvert() {
       },
       [outcome] {
         outcome->closed = true;
+        // Shown and closed without its reward: the prize is spent all the same.
+        if (outcome->shown && !outcome->rewarded) GlobalManager::ClearUnclaimedPrize();
         GlobalManager::RvClosed();
       });
+  outcome->shown = !outcome->closed;
   if (outcome->closed && !outcome->rewarded) {
     ableTakeMoney = true;  // not shown: the prize is still to be collected
     return false;
@@ -146,11 +152,15 @@ void EventManager::Update() {
 }
 
 void EventManager::RecieveMoney() {
+  // The payout and the end of the kept prize commit together.
+  const StoreBatch collect;
+  GlobalManager::ClearUnclaimedPrize();
   Ecs::FXEvent coins;
   coins.count = count;
   coins.type = FXType::Coins;
   Raise(coins);
   Raise(Ecs::AddMoneyEvent{.count = count});
+  if (_world != nullptr && !_world->IsDestroyed()) SaveWalletsNow(*_world);
 }
 
 void EventManager::AbleTakeMoney() {

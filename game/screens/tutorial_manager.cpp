@@ -3,6 +3,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
 #include "game/screens/finger_controller.h"
 #include "game/screens/scene_refs.h"
 #include "game/world/global_manager.h"
@@ -29,6 +30,10 @@ void TutorialManager::Start() {
     OpenButtonOf(upgradeCounter);
     TapAt(upgradeCounter);
   }
+  // The tutorial's race ended and the game ended before its payout was
+  // collected: the kept payout is paid now, and the tutorial ends as the
+  // collect would have ended it, instead of asking for the race again.
+  const bool racePaidAtStart = upgradeCounter == kRaceStage && GlobalManager::PayUnclaimedPrize().has_value();
 
   GlobalManager::OnUpgradeBought += [self = ref()](UpgradeType type) {
     if (self) self->MovingTutorialStage(type);
@@ -39,6 +44,10 @@ void TutorialManager::Start() {
   GlobalManager::OnRaceCompleted += [self = ref()] {
     if (self) self->RaceCompleted();
   };
+  if (racePaidAtStart) {
+    RaceEnded(true);
+    RaceCompleted();
+  }
 }
 
 void TutorialManager::Update() {
@@ -75,8 +84,12 @@ void TutorialManager::GiveStartMoney() {
 }
 
 void TutorialManager::TakeStartMoney() {
+  // The stage and the gift's money (already requested by the same button)
+  // commit together, so a game ended in between neither loses nor repeats it.
+  const StoreBatch gift;
   SetActive(startMoneyButton, false);
   MovingTutorialStage(UpgradeType::SilentStamina);
+  if (moneyManager) moneyManager->SaveWalletNow();
 }
 
 void TutorialManager::MovingTutorialStage(UpgradeType upgradeType) {

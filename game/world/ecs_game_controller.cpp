@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
+#include "engine/store/preference_store.h"
 #include "game/world/global_manager.h"
 #include "game/world/scene_conversion_system.h"
 
@@ -19,6 +20,8 @@ ECSGameController::ECSGameController(const ECSGameController& other)
 void ECSGameController::Start() {
   GlobalManager::gameSettings = gameSettings;
   Engine::Instance().time().targetFrameRate = 60;
+  // A payout the last game left uncollected, before the wallet loads.
+  if (PreferenceStore::HasInstance()) GlobalManager::PayUnclaimedPrize();
 
   world = std::make_unique<EcsWorld>();
   systems = std::make_unique<EcsSystems>(*world);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/store/preference_store.h"
 #include "game/world/money_math.h"
 #include "game/world/saved_progress.h"
@@ -33,6 +34,7 @@ constexpr std::string_view kTutorialKey = "TUTOR_STATE";
 constexpr std::string_view kTuningOpenKey = "TUNING_OPEN";
 constexpr std::string_view kTopSpeedKey = "TOP_SPEED";
 constexpr std::string_view kSoundKey = "SOUND_ON";
+constexpr std::string_view kUnclaimedPrizeKey = "UNCLAIMED_PRIZE";
 
 // What a fresh install reads where the settings give no default.
 constexpr int kFirstLevelNumber = 1;
@@ -44,8 +46,8 @@ constexpr int kMaxLevel = GameSettings::kLevelCount - 1;
 constexpr int kLastBike = GameSettings::kBikeCount - 1;
 
 // The valid range of every saved integer.
-// Any 32-bit balance: the wallet's own arithmetic saturates at both limits.
-constexpr IntRange kMoneyRange{std::numeric_limits<int>::min(), kNoLimit};
+// No purchase takes the wallet below 0, and its arithmetic saturates at the top.
+constexpr IntRange kMoneyRange{0, kNoLimit};
 constexpr IntRange kLevelRange{0, kMaxLevel};  // highest unlocked bike
 constexpr IntRange kEnemyRange{0, kLastBike};  // a catalogue bike; 0 also means "not chosen yet"
 constexpr IntRange kLevelNumberRange{kFirstLevelNumber, kNoLimit};
@@ -55,6 +57,7 @@ constexpr IntRange kCounterRange{0, kNoLimit};              // RACE_COUNT, TUNIN
 constexpr IntRange kTutorialRange{kTutorialNotStarted, 4};  // stage 4: the tutorial is over
 constexpr IntRange kTopSpeedRange{0, GlobalManager::kMaxSpeedMph};
 constexpr IntRange kSoundRange{0, 1};
+constexpr IntRange kPrizeRange{0, kNoLimit};
 
 PreferenceStore& Store() {
   return PreferenceStore::Instance();
@@ -122,6 +125,9 @@ int GlobalManager::GetCurrentProgression() {
 
 int GlobalManager::SetProgressionDone() {
   PreferenceStore& store = Store();
+  // One won race is one commit: a kill between its keys would shift every
+  // later prize and level number, or lose an unlock.
+  const StoreBatch win(store);
   store.SetInt(kLevelNumberKey, SaturatingAdd(GetLevelNumber(), 1));
   UpWinMoney();
   const int progression = SaturatingAdd(GetCurrentProgression(), 1);
@@ -193,6 +199,31 @@ int GlobalManager::GetWinMoney() {
 }
 void GlobalManager::UpWinMoney() {
   Store().SetInt(kWinMoneyKey, SaturatingAdd(GetWinMoney(), gameSettings.moneyAddedPerWin));
+}
+
+void GlobalManager::KeepUnclaimedPrize(bool isWin) {
+  const int prize = GetWinMoney();
+  Store().SetInt(kUnclaimedPrizeKey, isWin ? prize : prize / 2);
+}
+
+bool GlobalManager::HasUnclaimedPrize() {
+  return Store().HasKey(kUnclaimedPrizeKey);
+}
+
+void GlobalManager::ClearUnclaimedPrize() {
+  if (HasUnclaimedPrize()) Store().DeleteKey(kUnclaimedPrizeKey);
+}
+
+std::optional<int> GlobalManager::PayUnclaimedPrize() {
+  if (!HasUnclaimedPrize()) return std::nullopt;
+  const StoreBatch payment(Store());
+  const int prize = ReadInt(kUnclaimedPrizeKey, 0, kPrizeRange);
+  const int money = GetMoney();
+  SetMoney(SaturatingAdd(money, prize));
+  Store().DeleteKey(kUnclaimedPrizeKey);
+  log::Info("Saved progress: paid the prize of {} the last race left uncollected; the wallet holds {}", prize,
+            SaturatingAdd(money, prize));
+  return prize;
 }
 
 std::string GlobalManager::GetBikeStr(int bikeId) {

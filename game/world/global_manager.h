@@ -11,6 +11,7 @@
 // stored, the original is kept under "{KEY}_backup" and one error line names
 // the key.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -81,6 +82,18 @@ class GlobalManager {
   static void SetSoundState(bool isEnabled);
   static int GetWinMoney();
   static void UpWinMoney();
+
+  // The payout of a race that ended and was not collected yet: kept with the
+  // race's outcome, so a game that ends on the result screen loses no prize.
+  // The prize after a win, half of it after a loss (what the plain collect pays).
+  static void KeepUnclaimedPrize(bool isWin);
+  static bool HasUnclaimedPrize();
+  // A collect took the payout.
+  static void ClearUnclaimedPrize();
+  // At start: pays a kept payout into the saved wallet (with the key cleared,
+  // in one commit) and logs it; returns the amount, nothing when none was kept.
+  // Call before the wallet loads the saved balance.
+  static std::optional<int> PayUnclaimedPrize();
 
   // The current bike's record; the first read stores a fresh one at once.
   static BikeInfo GetBikeInfo();

@@ -79,6 +79,7 @@ std::string Describe(const StoredValue& value) {
 
 void RepairWithText(std::string_view key, const StoredValue& found, std::string_view repaired,
                     std::string_view problem) {
+  const StoreBatch repair(Store());
   BackUp(key, found);
   Store().SetString(key, repaired);
   log::Error("Saved progress: {} {}; stored the nearest valid value, original kept under {}", key, problem,
@@ -115,6 +116,7 @@ int ReadInt(std::string_view key, int defaultValue, IntRange range) {
       problem = fmt::format("was {}, not an integer", Describe(found));
       break;
   }
+  const StoreBatch repair(Store());
   BackUp(key, found);
   Store().SetInt(key, repaired);
   log::Error("Saved progress: {} {}; stored {}, original kept under {}", key, problem, repaired,

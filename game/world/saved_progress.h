@@ -25,9 +25,9 @@ struct IntRange {
 int ReadInt(std::string_view key, int defaultValue, IntRange range);
 
 // Keeps `found`, the unusable value under `key`, as "{key}_backup", then
-// stores `repaired` under `key` and logs `problem` with both keys. The backup
-// is written first: if the process dies in between, the next read repeats
-// the repair instead of losing the original.
+// stores `repaired` under `key` and logs `problem` with both keys. Both
+// commit together: a process killed first finds the original and repeats
+// the repair.
 void RepairWithText(std::string_view key, const StoredValue& found, std::string_view repaired,
                     std::string_view problem);
 

@@ -1,10 +1,12 @@
 // The redline executable under conditions no script can set up: a file size
 // limit that makes the save file's writes fail mid-session (as a full disk
-// does), and a data directory another process already holds.
+// does), a data directory another process already holds, a umask that would
+// open the save to every user, and a log file planted as a symbolic link.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +108,46 @@ TEST(RedlineProcess, SecondGameOnTheSameDataDirectoryRefusesToStart) {
   EXPECT_NE(outcome.err.find("already running on the data directory " + data.string()), std::string::npos)
       << outcome.err;
   EXPECT_FALSE(std::filesystem::exists(data / "save.db")) << "the second game touched the save";
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Under umask 000 the folders made and the files left are the player's alone.
+TEST(RedlineProcess, TheDataDirectoryAndItsFilesArePrivateWhateverTheUmask) {
+  testing::TempDir dir("redline-process");
+  const auto data = dir.File("share") / "redline";
+  const mode_t previous = umask(0);
+  const Outcome outcome = RunRedline(dir, {"--headless", "--data-dir", data.string(), "--frames", "3"});
+  umask(previous);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(ModeOf(data), 0700u);
+  EXPECT_EQ(ModeOf(data.parent_path()), 0700u);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_EQ(ModeOf(entry.path()), 0600u);
+    ++files;
+  }
+  EXPECT_GE(files, 3) << "the save, the log and the lock";
+}
+
+TEST(RedlineProcess, ALogPlantedAsASymbolicLinkIsNotFollowed) {
+  testing::TempDir dir("redline-process");
+  const auto data = dir.File("data");
+  std::filesystem::create_directories(data);
+  const auto victim = dir.File("victim.txt");
+  { std::ofstream(victim) << "keep\n"; }
+  std::filesystem::create_symlink(victim, data / "redline.log");
+  const Outcome outcome = RunRedline(dir, {"--headless", "--data-dir", data.string(), "--frames", "3"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(ReadText(victim), "keep\n");
+  EXPECT_NE(outcome.err.find("cannot write the log to \"" + (data / "redline.log").string() +
+                             "\": it is a symbolic link"),
+            std::string::npos)
+      << outcome.err;
 }
 
 TEST(DataDirectoryLock, IsHeldUntilItsHolderGoes) {

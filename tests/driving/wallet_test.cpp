@@ -197,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, Saturation,
                          ::testing::Values(SaturationCase{INT_MAX - 5, 100, false, INT_MAX},
                                            SaturationCase{0, 1'500'000'000, true, INT_MAX},
                                            SaturationCase{10, 1'500'000'000, true, INT_MAX},
-                                           SaturationCase{INT_MIN + 3, -10, false, INT_MIN}));
+                                           // A negative saved balance is repaired to 0 first.
+                                           SaturationCase{INT_MIN + 3, 100, false, 100}));
 
 TEST(WalletSave, AChangeIsSavedInItsFrameWithoutARelease) {
   DynoScene dyno(StartingWith(100000));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/temp_dir.h"
 
@@ -103,7 +104,9 @@ TEST(Log, FileIsRotatedToOneOldFileAtItsSize) {
   }
 }
 
-// What may stand where the log file goes and is no file at all.
+// What may stand where the log file goes and is no file at all, or points
+// somewhere else: a link planted in the data directory would aim the game's
+// writes at a file of the attacker's choosing.
 TEST(Log, SomethingOtherThanAFileIsRefusedWithoutBlockingAndStderrGoesOn) {
   const testing::TempDir dir("redline-log");
   const auto fifo = dir.File("fifo.log");
@@ -112,7 +115,20 @@ TEST(Log, SomethingOtherThanAFileIsRefusedWithoutBlockingAndStderrGoesOn) {
   std::filesystem::create_symlink("/dev/zero", zero);
   const auto folder = dir.File("folder.log");
   std::filesystem::create_directory(folder);
-  for (const auto& target : {fifo, zero, folder}) {
+  const auto victim = dir.File("victim.txt");
+  { std::ofstream(victim) << "keep\n"; }
+  const auto linked = dir.File("linked.log");
+  std::filesystem::create_symlink(victim, linked);
+  const auto dangling = dir.File("dangling.log");
+  std::filesystem::create_symlink(dir.File("not-yet.txt"), dangling);
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {fifo, "not a regular file"},
+      {zero, "symbolic link"},
+      {folder, "not a regular file"},
+      {linked, "symbolic link"},
+      {dangling, "symbolic link"},
+  };
+  for (const auto& [target, cause] : cases) {
     SCOPED_TRACE(target.string());
     log::SetConsole(false);
     log::Capture capture;
@@ -122,9 +138,25 @@ TEST(Log, SomethingOtherThanAFileIsRefusedWithoutBlockingAndStderrGoesOn) {
     log::SetConsole(true);
     ASSERT_EQ(capture.Lines().size(), 2u);
     EXPECT_NE(capture.Lines()[0].second.find(target.string()), std::string::npos);
-    EXPECT_NE(capture.Lines()[0].second.find("not a regular file"), std::string::npos);
+    EXPECT_NE(capture.Lines()[0].second.find(cause), std::string::npos) << capture.Lines()[0].second;
     EXPECT_EQ(capture.Lines()[1].second, "still logging");
   }
+  EXPECT_EQ(ReadText(victim), "keep\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("not-yet.txt")));
+}
+
+TEST(Log, ANewLogFileIsPrivateWhateverTheUmask) {
+  const testing::TempDir dir("redline-log");
+  const auto file = dir.File("redline.log");
+  const mode_t previous = umask(0);
+  log::SetConsole(false);
+  EXPECT_TRUE(log::SetFile(file));
+  log::SetFile({});
+  log::SetConsole(true);
+  umask(previous);
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 }  // namespace

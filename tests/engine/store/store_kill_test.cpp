@@ -124,5 +124,62 @@ TEST(StoreKillTest, SigkilledWriterLosesNoAcknowledgedValue) {
   }
 }
 
+// Batches of three keys that always hold the same number: a kill at any
+// moment leaves the three equal, at least at the last acknowledged batch.
+[[noreturn]] void RunBatchWriter(const std::filesystem::path& file, int ackFd) {
+  try {
+    auto store = PreferenceStore::Open(file);
+    for (int batch = 1; batch < kMaxOperations; ++batch) {
+      {
+        const StoreBatch together(*store);
+        store->SetInt("LEVEL_NUMBER", batch);
+        store->SetString("Bike_0", TextValue(batch));
+        store->SetInt("WIN_MONEY", batch);
+      }
+      if (write(ackFd, &batch, sizeof batch) != sizeof batch) _exit(3);
+    }
+  } catch (...) {
+    _exit(2);
+  }
+  _exit(0);
+}
+
+TEST(StoreKillTest, SigkilledBatchWriterLeavesEachBatchWholeOrAbsent) {
+  testing::TempStoreDir dir;
+  const std::filesystem::path file = dir.File("prefs.db");
+  std::mt19937 random(20270105);
+  std::uniform_int_distribution<int> killPoint(1, 1500);
+  for (int round = 0; round < 20; ++round) {
+    const int killAfter = killPoint(random);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      RunBatchWriter(file, pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    int acknowledged = 0;
+    int batch = 0;
+    while (acknowledged < killAfter && read(pipeFds[0], &batch, sizeof batch) == sizeof batch) acknowledged = batch;
+    kill(child, SIGKILL);
+    while (read(pipeFds[0], &batch, sizeof batch) == sizeof batch) acknowledged = batch;
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended on its own";
+
+    auto store = PreferenceStore::Open(file);
+    SCOPED_TRACE(fmt::format("round {}, batch {} acknowledged", round, acknowledged));
+    const int level = store->GetInt("LEVEL_NUMBER", -1);
+    EXPECT_GE(level, acknowledged);
+    EXPECT_LE(level, acknowledged + 1) << "at most the batch in flight besides";
+    EXPECT_EQ(store->GetString("Bike_0"), TextValue(level));
+    EXPECT_EQ(store->GetInt("WIN_MONEY", -1), level);
+    if (HasFailure()) return;
+  }
+}
+
 }  // namespace
 }  // namespace redline

@@ -93,6 +93,28 @@ std::vector<BadFile> BadFiles() {
          RunSql(file, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value BLOB);");
        },
        "not a preference store"},
+      // Marked as ours but without the table: refused before its journal
+      // mode or anything else in its header changes.
+      {"OursWithoutItsTable",
+       [](const TempStoreDir&, const std::filesystem::path& file) {
+         RunSql(file, "PRAGMA application_id = 1380207694; PRAGMA user_version = 1;");
+       },
+       "no such table: preferences"},
+      // SQLite opens a file whose write version it does not know read-only.
+      {"DamagedWriteVersionByte",
+       [](const TempStoreDir& dir, const std::filesystem::path& file) {
+         std::string bytes = StoreBytes(dir);
+         bytes[18] = 7;
+         WriteBytes(file, bytes);
+       },
+       "write version byte (offset 18) is 7"},
+      {"DamagedReadVersionByte",
+       [](const TempStoreDir& dir, const std::filesystem::path& file) {
+         std::string bytes = StoreBytes(dir);
+         bytes[19] = 0;
+         WriteBytes(file, bytes);
+       },
+       "read version byte (offset 19) is 0"},
       {"NewerSchemaVersion",
        [](const TempStoreDir&, const std::filesystem::path& file) {
          {
@@ -134,26 +156,6 @@ INSTANTIATE_TEST_SUITE_P(Files, StoreOpenRefusalTest, ::testing::ValuesIn(BadFil
                          [](const ::testing::TestParamInfo<BadFile>& info) {
                            return std::string(info.param.name);
                          });
-
-TEST(StoreOpenRefusal, UnreadableFileIsRefusedWithTheOsCause) {
-  TempStoreDir dir;
-  std::filesystem::path file = dir.File("prefs.db");
-  { PreferenceStore::Open(file)->SetInt("MONEY", 1); }
-  std::string before = ReadBytes(file);
-  ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  if (!ReadBytes(file).empty()) GTEST_SKIP() << "this user reads files regardless of permissions (root)";
-
-  try {
-    PreferenceStore::Open(file);
-    FAIL() << "Open should refuse an unreadable file";
-  } catch (const StoreError& error) {
-    std::string message = error.what();
-    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-    EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
-  }
-  chmod(file.c_str(), 0600);
-  EXPECT_EQ(ReadBytes(file), before);
-}
 
 TEST(StoreOpenRefusal, FifoIsRefusedWithoutBlocking) {
   TempStoreDir dir;
@@ -219,6 +221,31 @@ TEST(StoreOpenRefusal, UnwritableFolderIsNamedInsteadOfAReadOnlyDatabase) {
     EXPECT_EQ(message.find("readonly database"), std::string::npos) << message;
   }
   chmod(folder.c_str(), 0755);
+}
+
+TEST(StoreOpenRefusal, UnreadableFileIsRefusedWithTheOsCause) {
+  TempStoreDir dir;
+  chmod(dir.path().c_str(), 0755);  // the ordinary user reaches the folder inside
+  const std::filesystem::path folder = dir.File("data");
+  std::filesystem::create_directories(folder);
+  chmod(folder.c_str(), 0777);  // and may write there: only the file is closed to it
+  const std::filesystem::path file = folder / "save.db";
+  { PreferenceStore::Open(file)->SetInt("MONEY", 1); }
+  const std::string before = ReadBytes(file);
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  const std::string message = AsOrdinaryUser([&]() -> std::string {
+    try {
+      PreferenceStore::Open(file);
+      return "opened";
+    } catch (const StoreError& error) {
+      return error.what();
+    }
+  });
+  EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("cannot read the file: Permission denied"), std::string::npos) << message;
+  EXPECT_EQ(message.find("not a database"), std::string::npos) << message;
+  chmod(file.c_str(), 0600);
+  EXPECT_EQ(ReadBytes(file), before);
 }
 
 TEST(StoreOpenRefusal, DirectoryIsRefused) {

@@ -196,13 +196,15 @@ TEST(TuningButtons, ThePartButtonsOfTheShippedGameBuyTheirParts) {
   EXPECT_TRUE(GlobalManager::GetBikeInfo().tunings[static_cast<std::size_t>(PartType::Seat)]);
 }
 
-// The shipped game with bike 3 on the dyno: its Exhaust shows 454 (1.3f x
-// 350 is 454.99998), and every pressable test goes by that shown price, also
-// while the wallet changes on the open screen.
+// The shipped game with bike 3 on the dyno and a part price factor of 1.3
+// for it (fixed here, whatever the shipped balance): its Exhaust shows 454
+// (1.3f x 350 is 454.99998), and every pressable test goes by that shown
+// price, also while the wallet changes on the open screen.
 class ShippedBikeThreeTuning : public ::testing::Test {
  protected:
   static DynoSceneOptions Options(int money) {
     DynoSceneOptions options = ReturningPlayer(money);
+    options.settings.tuningCof[3] = 1.3f;
     options.saved = [] {
       PreferenceStore::Instance().SetInt("LEVEL", 3);
       GlobalManager::SetCurrentBike(3);

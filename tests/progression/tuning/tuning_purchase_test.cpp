@@ -105,6 +105,8 @@ TEST_P(Reward, APurchaseSparksAtThePartAndGivesItsSilentUpgradeOrSavesAtOnce) {
   const auto index = static_cast<std::size_t>(c.part);
   DynoScene dyno(TuningGame());
   dyno.Frame();
+  const auto silentIndex = static_cast<std::size_t>(c.silent.value_or(UpgradeType::Stamina));
+  const int silentBefore = dyno.upgrades().upgrades[silentIndex];
   dyno.AddRequest(Ecs::TuningEvent{.type = c.part, .isRust = false});
   dyno.Frame();
 
@@ -121,7 +123,11 @@ TEST_P(Reward, APurchaseSparksAtThePartAndGivesItsSilentUpgradeOrSavesAtOnce) {
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0].type, *c.silent);
     EXPECT_EQ(upgrades[0].state, 0) << "to be applied, not paid for again";
-    EXPECT_FALSE(GlobalManager::GetBikeInfo().tunings[index]) << "the upgrade system saves when it applies it";
+    // Saved in the purchase's own commit, as the upgrade system leaves it:
+    // a game ended before the next frame keeps the part with its upgrade.
+    const BikeInfo saved = GlobalManager::GetBikeInfo();
+    EXPECT_TRUE(saved.tunings[index]) << "saved at once";
+    EXPECT_EQ(saved.upgrades[silentIndex], silentBefore + 1) << "with the upgrade the part brings";
   } else {
     EXPECT_TRUE(upgrades.empty());
     EXPECT_TRUE(GlobalManager::GetBikeInfo().tunings[index]) << "saved at once";
