@@ -148,13 +148,15 @@ void GameWindow::Draw() {
     if (!options_.acceptInput) PollEvents();
     return;
   }
-  if (engine_->HasScene()) {
+  if (engine_->HasScene())
     renderer_->Draw(engine_->scene(), engine_->input().screenSize, engine_->time().unscaledDeltaTime);
-    sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
-  }
   DrawOverlay(engine_->input().screenSize, options_.acceptInput, engine_->time().unscaledDeltaTime);
   window_->Swap();
   ++framesShown_;
+  // The frame's sounds go to the mixer once its picture is out: a scene's
+  // first ambience is synthesized on first use (about 10 ms for the
+  // garage's loop), which would otherwise hold up the first frame.
+  if (engine_->HasScene()) sceneAudio_->Update(engine_->scene(), engine_->audioPaused);
   const auto end = std::chrono::steady_clock::now();
   if (lastFrameEnd_ && onFrameTime)
     onFrameTime(std::chrono::duration<double, std::milli>(end - *lastFrameEnd_).count());

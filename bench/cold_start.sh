@@ -3,19 +3,25 @@
 # swap (the first frame the window shows), over fresh processes, under a
 # virtual X server with Mesa's software OpenGL as on CI machines without a GPU.
 #
-#   bench/cold_start.sh [BUILD_DIR] [RUNS]
+#   bench/cold_start.sh [BUILD_DIR] [RUNS] [BASELINE_BUILD_DIR]
 #
-# BUILD_DIR defaults to build/default, RUNS to 11. A preloaded library
+# BUILD_DIR defaults to build/default, RUNS to 11. Each round also starts
+# the floor (bench/cold_start_floor.c, built here: an SDL + OpenGL program
+# that opens the same kind of window and swaps once) and, when given, the
+# game of BASELINE_BUILD_DIR, one after the other, so a loaded, shared
+# machine weighs on all of them alike. A preloaded library
 # (bench/first_swap_exit.c, built here with cc) ends each run right after its
 # first swap, so a run's wall time is exactly that span. The game starts as a
 # player starts it (vsync and sound on) on the save of a player past the
 # tutorial. One run first warms Mesa's shader cache and is not counted;
 # EMPTY_SHADER_CACHE=1 gives every run an empty cache of its own instead.
-# Prints the median, the fastest and the slowest run in milliseconds.
+# Prints the median, the fastest and the slowest run of each in
+# milliseconds, and each game's median over the floor's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
 runs=${2:-11}
+baseline=${3:-}
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -25,6 +31,8 @@ cleanup() {
 trap cleanup EXIT
 
 cc -O2 -shared -fPIC -o "$work/first_swap_exit.so" bench/first_swap_exit.c -ldl
+# shellcheck disable=SC2046  # sdl2-config's words are separate flags
+cc -O2 -o "$work/floor" bench/cold_start_floor.c $(sdl2-config --cflags --libs) -lGL
 mkdir -p "$work/data"
 "$build/tools/savefile/redline-save" "$work/data/save.db" TUTOR_STATE=4 RACE_COUNT=1 >/dev/null
 
@@ -38,6 +46,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export LIBGL_ALWAYS_SOFTWARE=1
 
+# Microseconds from start to first swap of: a game build directory, or "floor".
 one_run() {
   if [ "${EMPTY_SHADER_CACHE:-0}" = 1 ]; then
     rm -rf "$work/shader-cache"
@@ -45,12 +54,30 @@ one_run() {
   fi
   local start end
   start=$(date +%s%N)
-  LD_PRELOAD="$work/first_swap_exit.so" "$build/redline" --data-dir "$work/data" --seed 1 >/dev/null 2>&1 || true
+  if [ "$1" = floor ]; then
+    LD_PRELOAD="$work/first_swap_exit.so" "$work/floor" >/dev/null 2>&1 || true
+  else
+    LD_PRELOAD="$work/first_swap_exit.so" "$1/redline" --data-dir "$work/data" --seed 1 >/dev/null 2>&1 || true
+  fi
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
 
-one_run >/dev/null
-for _ in $(seq "$runs"); do one_run; done | sort -n | awk '
-  { t[NR] = $1 / 1000 }
-  END { printf "runs %d  median %.1f ms  fastest %.1f ms  slowest %.1f ms\n", NR, t[int((NR + 1) / 2)], t[1], t[NR] }'
+subjects=(floor "$build")
+if [ -n "$baseline" ]; then subjects+=("$baseline"); fi
+for subject in "${subjects[@]}"; do one_run "$subject" >/dev/null; done
+for _ in $(seq "$runs"); do
+  for subject in "${subjects[@]}"; do echo "$subject $(one_run "$subject")"; done
+done | awk '
+  { t[$1, ++n[$1]] = $2 / 1000; if (!($1 in seen)) { seen[$1] = 1; order[++k] = $1 } }
+  END {
+    for (i = 1; i <= k; ++i) {
+      s = order[i]; m = n[s]
+      for (a = 1; a <= m; ++a) v[a] = t[s, a]
+      for (a = 1; a <= m; ++a) for (b = a + 1; b <= m; ++b) if (v[b] < v[a]) { x = v[a]; v[a] = v[b]; v[b] = x }
+      median[s] = v[int((m + 1) / 2)]
+      printf "%-20s runs %d  median %.1f ms  fastest %.1f ms  slowest %.1f ms", s, m, median[s], v[1], v[m]
+      if (s != "floor") printf "  %.2fx the floor", median[s] / median["floor"]
+      printf "\n"
+    }
+  }'

@@ -42,7 +42,9 @@ void Engine::SwitchScene() {
   scene_.reset();
   tweens_.KillAll();
   scene_ = std::make_unique<Scene>(pendingSceneName_);
-  ReserveSmallBlocks(config_.burst.smallBlockBytes);
+  // The small-block room is taken after the scene's first frame is drawn
+  // (see Frame): writing it takes milliseconds the first picture need not wait for.
+  smallBlocksPending_ = true;
   tweens_.Reserve(config_.burst.tweens);
   scene_->ReserveDestroys(config_.burst.destroys);
   scene_->ReserveBehaviours(config_.burst.behaviours);
@@ -99,7 +101,12 @@ void Engine::Frame(float deltaTime) {
   if (render) Scene::Guarded("render", render);
   routines_.EndOfFrame(clock_);
   inFrame_ = false;
-  if (pendingScene_) SwitchScene();
+  if (pendingScene_) {
+    SwitchScene();
+  } else if (smallBlocksPending_) {
+    smallBlocksPending_ = false;
+    ReserveSmallBlocks(config_.burst.smallBlockBytes);
+  }
 }
 
 namespace {

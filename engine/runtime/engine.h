@@ -36,7 +36,8 @@ namespace redline {
 struct EngineConfig {
   bool headless = true;
   std::uint64_t seed = 1;
-  // Applied to every scene as it loads (see burst_reservation.h).
+  // Applied to every scene as it loads, the small-block room once its first
+  // frame has been drawn (see burst_reservation.h).
   BurstReservation burst{};
 };
 
@@ -120,6 +121,7 @@ class Engine {
   double unscaledClock_ = 0.0;
   double fixedAccumulator_ = 0.0;
   bool inFrame_ = false;
+  bool smallBlocksPending_ = false;  // the loaded scene's small-block room is still to take
   bool quitRequested_ = false;
 };
 

@@ -14,27 +14,42 @@ namespace redline::render {
 
 namespace {
 
-std::string MeshFragmentSource(int kind) {
-  return "#version 330 core\n#define SURFACE " + std::to_string(kind) + "\n" + shaders::kMeshFragment;
+std::string MeshFragmentSource(int program) {
+  return "#version 330 core\n#define PROGRAM " + std::to_string(program) + "\n" + shaders::kMeshFragment;
 }
 
-// Which program draws an instance: its pattern, or unlit.
+// The surface kind of an instance: its pattern, or unlit.
+constexpr int kUnlitKind = 5;
 int SurfaceKind(const MeshInstance& instance) {
-  if (instance.surface.w > 0.5f) return shaders::kUnlitSurface;
+  if (instance.surface.w > 0.5f) return kUnlitKind;
   const int pattern = int(instance.surface.y + 0.5f);
-  return pattern >= 0 && pattern < shaders::kUnlitSurface ? pattern : 0;
+  return pattern >= 0 && pattern < kUnlitKind ? pattern : 0;
+}
+
+// Which program draws a surface kind (see shaders::kMeshProgramCount).
+int MeshProgram(int kind) {
+  switch (kind) {
+    case shaders::kRustPattern:
+    case shaders::kChromePattern:
+      return kind;
+    case shaders::kCheckerPattern:
+    case shaders::kStripesPattern:
+      return shaders::kPatternMeshProgram;
+    default:
+      return shaders::kPlainMeshProgram;
+  }
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(const FontAtlas& font)
     : shadowProgram_("ground shadows", shaders::kShadowVertex, shaders::kShadowFragment), texts_(font) {
-  static_assert(shaders::kMeshSurfaceCount == 6);
-  for (int kind = 0; kind < shaders::kMeshSurfaceCount; ++kind) {
-    ShaderProgram& program = meshPrograms_[std::size_t(kind)];
-    program = ShaderProgram("3D meshes (surface " + std::to_string(kind) + ")", shaders::kMeshVertex,
-                            MeshFragmentSource(kind));
-    mesh_[std::size_t(kind)] = {program.Uniform("uViewProjection"), program.Uniform("uCameraPosition"),
+  static_assert(shaders::kMeshProgramCount == 4 && shaders::kRustPattern == 1 && shaders::kChromePattern == 2);
+  for (int index = 0; index < shaders::kMeshProgramCount; ++index) {
+    ShaderProgram& program = meshPrograms_[std::size_t(index)];
+    program = ShaderProgram("3D meshes (program " + std::to_string(index) + ")", shaders::kMeshVertex,
+                            MeshFragmentSource(index));
+    mesh_[std::size_t(index)] = {program.Uniform("uViewProjection"), program.Uniform("uCameraPosition"),
                                 program.Uniform("uAmbient"),        program.Uniform("uLightCount"),
                                 program.Uniform("uLightPosition"),  program.Uniform("uLightColor"),
                                 program.Uniform("uLightRange")};
@@ -75,8 +90,8 @@ void SceneRenderer::Draw(const Scene& scene, const CameraView& camera, Vector2 v
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::UseSurface(int kind, const CameraView& camera) {
-  const auto slot = std::size_t(kind);
+void SceneRenderer::UseMeshProgram(int index, const CameraView& camera) {
+  const auto slot = std::size_t(index);
   meshPrograms_[slot].Use();
   if (surfaceReady_[slot]) return;
   surfaceReady_[slot] = true;
@@ -96,8 +111,8 @@ void SceneRenderer::DrawMeshes(const CameraView& camera) {
   // Near things first, so the depth test rejects what they hide before it is
   // shaded (software GL shades every pixel it cannot reject): the small round
   // parts of the bike, then boxes, then the floor. Within a shape, grouped by
-  // surface kind (one program each), nearest first; the shadow casters and
-  // the others each keep their own range.
+  // surface kind, nearest first, and kinds side by side that share a program
+  // in one draw; the shadow casters and the others each keep their own range.
   constexpr PrimitiveMesh kDrawOrder[] = {PrimitiveMesh::Cylinder, PrimitiveMesh::Torus,
                                           PrimitiveMesh::Sphere,   PrimitiveMesh::Cone,
                                           PrimitiveMesh::Box,      PrimitiveMesh::Plane};
@@ -117,11 +132,12 @@ void SceneRenderer::DrawMeshes(const CameraView& camera) {
     meshes_.UploadInstances(primitive, instances.data(), instances.size());
     const GpuMesh& mesh = meshes_.Get(primitive);
     for (std::size_t first = 0; first < instances.size();) {
-      const int kind = SurfaceKind(instances[first]);
+      const int program = MeshProgram(SurfaceKind(instances[first]));
       std::size_t end = first + 1;
-      while (end < instances.size() && end != std::size_t(casters) && SurfaceKind(instances[end]) == kind)
+      while (end < instances.size() && end != std::size_t(casters) &&
+             MeshProgram(SurfaceKind(instances[end])) == program)
         ++end;
-      UseSurface(kind, camera);
+      UseMeshProgram(program, camera);
       meshes_.PointInstancesAt(primitive, first);
       glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                               GLsizei(end - first));

@@ -45,12 +45,12 @@ class SceneRenderer {
  private:
   void DrawMeshes(const CameraView& camera);
   void DrawShadows(const CameraView& camera);
-  // Uses the program of one surface kind, giving it this frame's camera and
-  // lights the first time it is used in the frame.
-  void UseSurface(int kind, const CameraView& camera);
+  // Uses one of the mesh programs, giving it this frame's camera and lights
+  // the first time it is used in the frame.
+  void UseMeshProgram(int index, const CameraView& camera);
 
   MeshLibrary meshes_;
-  std::array<ShaderProgram, 6> meshPrograms_;  // one per surface kind
+  std::array<ShaderProgram, 4> meshPrograms_;  // see shaders::kMeshProgramCount
   ShaderProgram shadowProgram_;
   TextMeshRenderer texts_;
   SceneDrawList list_;
@@ -59,8 +59,8 @@ class SceneRenderer {
   struct MeshUniforms {
     GLint viewProjection, cameraPosition, ambient, lightCount, lightPosition, lightColor, lightRange;
   };
-  std::array<MeshUniforms, 6> mesh_{};
-  std::array<bool, 6> surfaceReady_{};
+  std::array<MeshUniforms, 4> mesh_{};
+  std::array<bool, 4> surfaceReady_{};
   struct ShadowUniforms {
     GLint viewProjection, lightDirection, shadowColor;
   } shadow_{};

@@ -75,9 +75,13 @@ void main() {
 }
 )";
 
-// Compiled once per surface kind (SURFACE is defined in front of it: see
-// kMeshSurfaceCount): a software rasteriser runs every branch a pixel
-// might take, so each kind gets a program holding only its own code.
+// Compiled once per program (PROGRAM is defined in front of it: see
+// kMeshProgramCount). A software rasteriser runs every branch a pixel might
+// take and interpolates every input the code reads, so each program holds
+// only the code of surfaces that cost about the same: plain and unlit read
+// no pattern, checker and stripes each a few operations of one. Every
+// program is compiled again at its first draw, so there are no more of
+// them than that.
 const char* const kMeshFragment = R"(
 in vec3 vDiffuse;
 in float vSpecular;
@@ -115,13 +119,10 @@ vec3 Environment(vec3 direction) {
 
 void main() {
   vec3 base = vColor.rgb;
-#if SURFACE == 5  // unlit
-  fragColor = vec4(base, vColor.a);
-#else
   vec3 p = vPatternPosition;
   vec3 albedo = base;
   float specularStrength = 0.8 * vSurface.x;
-#if SURFACE == 1  // rust
+#if PROGRAM == 1  // rust
   // One smooth octave for the blotches, a per-cell speckle for the grain.
   float blotches = Noise(p * 4.0);
   float corrosion = smoothstep(0.36, 0.64, blotches);
@@ -130,25 +131,28 @@ void main() {
   vec3 rust = mix(vec3(0.30, 0.12, 0.04), vec3(0.68, 0.32, 0.10), 0.35 * blotches + 0.65 * grain);
   albedo = mix(worn, rust, corrosion) * (0.8 + 0.2 * grain);
   specularStrength = 0.0;
-#elif SURFACE == 2  // chrome
+#elif PROGRAM == 2  // chrome
   specularStrength = 1.6;
-#elif SURFACE == 3  // checker
-  float tile = mod(floor(p.x) + floor(p.y) + floor(p.z), 2.0);
-  albedo = tile < 0.5 ? base : base * 0.55;
-#elif SURFACE == 4  // stripes
-  float stripe = step(0.5, fract((p.x + p.y + p.z) * 0.5));
-  albedo = stripe < 0.5 ? base : vec3(0.06, 0.06, 0.05);
+#elif PROGRAM == 3  // checker (pattern 3) or stripes (pattern 4)
+  if (int(vSurface.y + 0.5) == 3) {
+    float tile = mod(floor(p.x) + floor(p.y) + floor(p.z), 2.0);
+    albedo = tile < 0.5 ? base : base * 0.55;
+  } else {
+    float stripe = step(0.5, fract((p.x + p.y + p.z) * 0.5));
+    albedo = stripe < 0.5 ? base : vec3(0.06, 0.06, 0.05);
+  }
 #endif
   vec3 colour = albedo * vDiffuse + vec3(vSpecular * specularStrength);
-#if SURFACE == 2
+#if PROGRAM == 2
   // Bent by the height on the part, so even a flat face shows the horizon
   // line running across it, the way polished metal reads at a glance.
   vec3 reflected = normalize(normalize(vReflected) + vec3(0.0, 1.4 * vPatternPosition.y, 0.0));
   vec3 mirror = Environment(reflected) * mix(vec3(1.0), base, 0.55);
   colour = albedo * vDiffuse * 0.2 + mirror * 0.85 + vec3(vSpecular * specularStrength);
+#elif PROGRAM == 0
+  if (vSurface.w > 0.5) colour = base;  // unlit
 #endif
   fragColor = vec4(colour, vColor.a);
-#endif
 }
 )";
 

@@ -5,12 +5,18 @@ namespace redline::render::shaders {
 // Lit, patterned meshes, instanced (attributes as in MeshInstance).
 extern const char* const kMeshVertex;
 // Without its #version line: MeshFragmentSource() puts that and the
-// surface kind in front.
+// program's number in front.
 extern const char* const kMeshFragment;
-// Surface kinds: 0 plain, 1 rust, 2 chrome, 3 checker, 4 stripes (the
-// Material::Pattern values), 5 unlit.
-inline constexpr int kMeshSurfaceCount = 6;
-inline constexpr int kUnlitSurface = 5;
+// Mesh programs: 0 plain and unlit, 1 rust, 2 chrome, 3 checker and
+// stripes (the pattern numbers are the Material::Pattern values: 0 plain,
+// 1 rust, 2 chrome, 3 checker, 4 stripes).
+inline constexpr int kMeshProgramCount = 4;
+inline constexpr int kPlainMeshProgram = 0;
+inline constexpr int kPatternMeshProgram = 3;
+inline constexpr int kRustPattern = 1;
+inline constexpr int kChromePattern = 2;
+inline constexpr int kCheckerPattern = 3;
+inline constexpr int kStripesPattern = 4;
 // Mesh instances flattened onto the floor plane along the light.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

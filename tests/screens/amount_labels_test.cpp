@@ -34,7 +34,8 @@ TEST(AmountText, FullWithinTheBudgetThenCutToThreeDigitsAndAUnit) {
 TEST(AmountLabels, LongAmountsShortenOnTheShippedGarageAndResultScreens) {
   DynoSceneOptions options = ReturningPlayer(INT_MAX);
   options.settings.startCost[0] = 1234567;           // stamina, level 0, bike 0's factor of 1
-  options.settings.tuningStartCost[3] = 2000000000;  // the seat, bike 0's factor of 1
+  options.settings.tuningCof[0] = 1.0f;               // bike 0's part factor, whatever the shipped one
+  options.settings.tuningStartCost[3] = 2000000000;  // the seat
   options.settings.moneyForWin = 12345678;
   DynoScene dyno(options);
   dyno.Frame();

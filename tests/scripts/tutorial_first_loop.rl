@@ -41,7 +41,8 @@ print money
 # Every button is open now. The first won race put the boost offers up.
 expect active BoostStaminaOffer = true
 expect active BoostIncomeOffer = true
-# The prize buys the wheels on the tuning screen.
+# The prize buys the wheels on the tuning screen (on the shipped values it
+# pays exactly their price).
 tap TuningButton
 expect active TuningScreen = true
 print text TunePart1Price

@@ -7,12 +7,20 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/small_blocks.h"
 #include "engine/runtime/engine.h"
 
 namespace redline {
 namespace {
 
 std::vector<std::string> trace;
+
+// Loads the next scene from its first update, as the game's loader does.
+struct HandsOver : BehaviourOf<HandsOver> {
+  void Update() override {
+    Engine::Instance().LoadScene("next", [](Scene& s) { s.CreateObject("empty"); });
+  }
+};
 
 struct Tracer : BehaviourOf<Tracer> {
   void Start() override { trace.push_back("Start"); }
@@ -234,6 +242,31 @@ TEST(FrameLoop, AReservedSceneDestroysOnTimeRoundAfterRound) {
       EXPECT_TRUE(engine.scene().roots().empty());
     }
   }
+}
+
+// The small-block room of a load is taken once the scene's first frame has
+// been drawn, so the first picture does not wait for it; a loader that hands
+// over in its first frame passes the wait on to its successor.
+TEST(FrameLoop, TheSmallBlockRoomIsTakenAfterTheSceneFirstDrawnFrame) {
+  std::thread([] {
+    constexpr std::size_t kRoom = 4 * 1024 * 1024;
+    Engine engine(EngineConfig{true, 1, BurstReservation{kRoom, 0, 0, 0}});
+    std::vector<std::pair<std::string, std::size_t>> takenAtRender;
+    engine.render = [&] { takenAtRender.emplace_back(engine.scene().name(), SmallBlockBytesTaken()); };
+    engine.LoadScene("loader", [](Scene& scene) { scene.CreateObject("handover").AddComponent<HandsOver>(); });
+    EXPECT_LT(SmallBlockBytesTaken(), kRoom);
+    engine.Frame(1.0f / 60);
+    engine.Frame(1.0f / 60);
+    const std::size_t after = SmallBlockBytesTaken();
+    if (after < kRoom) return;  // sanitizer builds use the plain heap
+    ASSERT_EQ(takenAtRender.size(), 2u);
+    EXPECT_EQ(takenAtRender[0].first, "loader");
+    EXPECT_EQ(takenAtRender[1].first, "next");
+    EXPECT_LT(takenAtRender[0].second, kRoom);
+    EXPECT_LT(takenAtRender[1].second, kRoom);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(SmallBlockBytesTaken(), after);  // taken once per load, not every frame
+  }).join();
 }
 
 TEST(SceneTweens, KillAndCompleteByTransform) {

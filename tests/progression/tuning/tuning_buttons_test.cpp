@@ -186,11 +186,15 @@ TEST(TuningButtons, ThePartButtonsOfTheShippedGameBuyTheirParts) {
   dyno.Frame();
   dyno.object("TuningButton").GetComponent<Button>()->Click();
   const int seat = ButtonOfPart(PartType::Seat);
+  const int price = GlobalManager::GetTuningCost(TuningPriceIndex(PartType::Seat));
+  ASSERT_GT(price, 0);
+  ASSERT_LE(price, 1000);
+  EXPECT_EQ(PriceLabel(dyno, seat), std::to_string(price)) << "the charge is the price shown";
   ASSERT_TRUE(PartButton(dyno, seat).IsInteractable());
   PartButton(dyno, seat).Click();
   dyno.Frame(2);
 
-  EXPECT_EQ(dyno.moneyManager().money, 1000 - 250);
+  EXPECT_EQ(dyno.moneyManager().money, 1000 - price);
   EXPECT_EQ(PriceLabel(dyno, seat), "");
   EXPECT_EQ(LookOf(dyno, PartType::Seat), FittedLook(dyno));
   EXPECT_TRUE(GlobalManager::GetBikeInfo().tunings[static_cast<std::size_t>(PartType::Seat)]);

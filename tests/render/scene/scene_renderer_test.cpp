@@ -312,5 +312,55 @@ TEST_F(SceneRendererTest, EachSurfaceDrawsItsOwnObjectsOfAShape) {
   EXPECT_TRUE(Near(PixelOf({-0.8f, 0.0f, -0.3f}), green)) << "the unlit box is flat green where it stands";
 }
 
+// Plain and unlit share a program, and so do checker and stripes, which
+// tell their objects apart: drawn together in one call, each keeps its look.
+TEST_F(SceneRendererTest, SurfacesSharingAProgramDrawInOneCallEachWithItsLook) {
+  const Color green{0.1f, 0.9f, 0.2f, 1.0f};
+  struct Box {
+    const char* name;
+    float x;
+    Material::Pattern pattern;
+    bool unlit;
+    bool twoTones;
+  };
+  struct Case {
+    Box boxes[2];
+  };
+  const Case cases[] = {
+      {{{"plain", 0.6f, Material::Pattern::None, false, false},
+        {"unlit stripes", -0.6f, Material::Pattern::Stripes, true, false}}},
+      {{{"checker", 0.6f, Material::Pattern::Checker, false, true},
+        {"stripes", -0.6f, Material::Pattern::Stripes, false, true}}},
+  };
+  for (const Case& c : cases) {
+    engine.LoadScene("render test", {});  // a fresh scene for each case
+    FrontView();
+    for (const Box& b : c.boxes) {
+      MeshRenderer& box = AddMesh(b.name, PrimitiveMesh::Box, {b.x, 0.0f, 0.0f}, b.unlit ? green : kRed, Vector3(0.8f));
+      box.material.pattern = b.pattern;
+      box.material.patternScale = 6.0f;
+      box.material.unlit = b.unlit;
+    }
+    Render();
+    EXPECT_EQ(renderer->lastDrawCalls(), 1) << c.boxes[0].name << " and " << c.boxes[1].name;
+    for (const Box& b : c.boxes) {
+      float darkest = 1.0f, brightest = 0.0f;
+      for (int i = -3; i <= 3; ++i) {
+        const Color pixel = PixelOf({b.x + 0.1f * float(i), 0.05f * float(i), -0.4f});
+        darkest = std::min(darkest, Brightness(pixel));
+        brightest = std::max(brightest, Brightness(pixel));
+        if (b.unlit) {
+          EXPECT_TRUE(Near(pixel, green)) << b.name << " is flat green at " << i;
+        }
+      }
+      if (b.twoTones) {
+        EXPECT_GT(brightest, darkest * 1.4f) << b.name;
+      } else {
+        EXPECT_LT(brightest, darkest * 1.2f) << b.name;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace redline::render
