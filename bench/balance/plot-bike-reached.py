@@ -1,8 +1,8 @@
-# Draws the committed bike-reached.png's page: the typical profile's bike
+# Draws the committed docs/balance/bike-reached.png's page: the typical profile's bike
 # bands from an A/B report.json (variant A = before, B = after).
 #   python3 plot-bike-reached.py REPORT.json page.html
 #   chromium --headless --no-sandbox --hide-scrollbars --window-size=1000,520 \
-#     --screenshot=bike-reached.png file://$PWD/page.html
+#     --screenshot=docs/balance/bike-reached.png file://$PWD/page.html
 import json, sys
 r = json.load(open(sys.argv[1]))
 groups = [g for g in r if g['profile'] == 'typical']
