@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
@@ -22,6 +23,9 @@ GameWindow::GameWindow(const GameWindowOptions& options) : options_(options) {}
 
 std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, std::string* why) {
   std::unique_ptr<GameWindow> game(new GameWindow(options));
+  // The font and the UI's sprites are made on threads of their own while
+  // the window and its GL context open, most of the time to the first frame.
+  render::FrameAssets assets = render::FrameAssets::Start();
   render::WindowOptions windowOptions;
   windowOptions.vsync = options.vsync;
   windowOptions.width = options.width;
@@ -32,7 +36,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, s
   game->window_ = render::Window::Open(windowOptions, why);
   if (!game->window_) return nullptr;
   try {
-    game->renderer_ = std::make_unique<render::FrameRenderer>();
+    game->renderer_ = std::make_unique<render::FrameRenderer>(std::move(assets));
   } catch (const render::RenderError& error) {
     if (why) *why = error.what();
     return nullptr;

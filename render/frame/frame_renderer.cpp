@@ -1,5 +1,7 @@
 #include "render/frame/frame_renderer.h"
 
+#include <utility>
+
 #include "render/camera/camera_view.h"
 #include "render/gl/gl.h"
 #include "render/particles/particle_renderer.h"
@@ -15,11 +17,16 @@ constexpr Color kClearColor{0.09f, 0.08f, 0.09f, 1.0f};
 
 }  // namespace
 
-FrameRenderer::FrameRenderer()
-    : font_(std::make_unique<FontAtlas>(FontAtlas::Load(FontAtlas::DefaultFontPath()))),
+FrameAssets FrameAssets::Start() {
+  return {std::async(std::launch::async, [] { return FontAtlas::Load(FontAtlas::DefaultFontPath()); }),
+          UiSpriteBake::Start()};
+}
+
+FrameRenderer::FrameRenderer(FrameAssets assets)
+    : font_(std::make_unique<FontAtlas>(assets.font.get())),
       scene_(std::make_unique<SceneRenderer>(*font_)),
       particles_(std::make_unique<ParticleRenderer>()),
-      ui_(std::make_unique<UiRenderer>(*font_)) {}
+      ui_(std::make_unique<UiRenderer>(*font_, std::move(assets.sprites))) {}
 
 FrameRenderer::~FrameRenderer() = default;
 

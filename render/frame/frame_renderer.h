@@ -3,10 +3,13 @@
 // 3D texts), the particles, then the UI on top. It only reads the scene;
 // the game never knows it exists. Needs a current OpenGL 3.3 context.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "render/text/font_atlas.h"
+#include "render/ui/ui_sprite_bake.h"
 
 namespace redline {
 class Scene;
@@ -14,15 +17,25 @@ class Scene;
 
 namespace redline::render {
 
-class FontAtlas;
 class SceneRenderer;
 class ParticleRenderer;
 class UiRenderer;
 
+// What the passes need that takes no GL, made on threads of its own from
+// Start, so a window can start it before it opens: the shipped font's atlas
+// and the UI's sprites.
+struct FrameAssets {
+  std::future<FontAtlas> font;
+  UiSpriteBake sprites;
+
+  static FrameAssets Start();
+};
+
 class FrameRenderer {
  public:
-  // Loads the shipped font and builds the passes; throws RenderError.
-  FrameRenderer();
+  // Builds the passes on the font and sprites of `assets`; throws
+  // RenderError (also one the font's loading threw).
+  explicit FrameRenderer(FrameAssets assets = FrameAssets::Start());
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;

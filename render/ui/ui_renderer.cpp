@@ -1,6 +1,7 @@
 #include "render/ui/ui_renderer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -76,10 +77,10 @@ Vector2 AnchorPoint(const Rect& rect, TextAnchor anchor) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const FontAtlas& font)
+UiRenderer::UiRenderer(const FontAtlas& font, UiSpriteBake sprites)
     : font_(&font),
       fontTexture_(font),
-      sprites_(),
+      sprites_(std::move(sprites)),
       program_("ui", kUiVertexShader, kUiFragmentShader),
       vertexArray_(MakeVertexArray()),
       vertexBuffer_(MakeBuffer()),

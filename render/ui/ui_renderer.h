@@ -9,7 +9,7 @@
 // no canvas is a world text: drawn centred on its object's projected position
 // (under the canvases), fontSize x viewport height / 1920 pixels per line.
 //
-// Sprites are drawn by name from shapes baked at construction (UiSpriteAtlas);
+// Sprites are drawn by name from shapes baked on the CPU (UiSpriteAtlas);
 // "rounded", "panel", "button" and "bar" keep their corners' size on any
 // rect, the others stretch over it. Blending is premultiplied alpha (the shader multiplies the straight
 // vertex colour), there is no depth test, and RectMask2D clips with the scissor.
@@ -49,8 +49,10 @@ namespace redline::render {
 
 class UiRenderer {
  public:
-  // Needs a current GL context; `font` must outlive the renderer.
-  explicit UiRenderer(const FontAtlas& font);
+  // Needs a current GL context; `font` must outlive the renderer. The
+  // sprites come from `sprites`, a bake started early (before the window
+  // opened, say) or here.
+  explicit UiRenderer(const FontAtlas& font, UiSpriteBake sprites = UiSpriteBake::Start());
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 

@@ -1,27 +1,26 @@
 #pragma once
-// The procedural sprites baked once into a mipmapped RGBA8 texture array, one
-// layer per shape (layer = shape id - 1), premultiplied and white so the
-// image colour tints them. Needs a current GL context.
+// The procedural sprites in a mipmapped RGBA8 texture array, one layer per
+// shape (layer = shape id - 1), premultiplied and white so the image colour
+// tints them. The pictures come from a UiSpriteBake on worker threads; the
+// first Bind waits for them and uploads them. Needs a current GL context.
 #include "render/gl/gl_handle.h"
+#include "render/ui/ui_sprite_bake.h"
 
 namespace redline::render {
 
 class UiSpriteAtlas {
  public:
-  explicit UiSpriteAtlas(int cellSize = 256);
+  explicit UiSpriteAtlas(UiSpriteBake bake = UiSpriteBake::Start());
   // Binds the array to texture unit `unit` (left active); the first call
-  // also makes the smaller mipmap levels.
+  // waits for the bake and uploads it.
   void Bind(int unit) const;
-  int layers() const { return layers_; }
-  int cellSize() const { return cellSize_; }
 
  private:
   GlTexture texture_;
-  int cellSize_;
-  int layers_ = 0;
-  mutable bool mipmapsPending_ = true;
+  mutable UiSpriteBake bake_;
+  mutable bool uploadPending_ = true;
 
-  void MakeMipmaps() const;
+  void Upload() const;
 };
 
 }  // namespace redline::render
