@@ -10,13 +10,15 @@
 # that opens the same kind of window and swaps once) and, when given, the
 # game of BASELINE_BUILD_DIR, one after the other, so a loaded, shared
 # machine weighs on all of them alike. A preloaded library
-# (bench/first_swap_exit.c, built here with cc) ends each run right after its
-# first swap, so a run's wall time is exactly that span. The game starts as a
-# player starts it (vsync and sound on) on the save of a player past the
-# tutorial. One run first warms Mesa's shader cache and is not counted;
+# (bench/first_swap_exit.c, built here with cc) notes the time the first
+# swap returns and ends the process there. The game starts as a player
+# starts it (vsync and sound on) on the save of a player past the tutorial.
+# One run first warms Mesa's shader cache and is not counted;
 # EMPTY_SHADER_CACHE=1 gives every run an empty cache of its own instead.
-# Prints the median, the fastest and the slowest run of each in
-# milliseconds, and each game's median over the floor's.
+# Prints, for each, the median, the fastest and the slowest time to the
+# first swap in milliseconds and each game's median over the floor's; then
+# the median time to the process's end, which adds the kernel's teardown of
+# the process after the swap (more for a process holding more memory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
@@ -46,21 +48,25 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export LIBGL_ALWAYS_SOFTWARE=1
 
-# Microseconds from start to first swap of: a game build directory, or "floor".
+# Microseconds from start to the first swap's return and to the process's
+# end, of a game build directory or "floor".
 one_run() {
   if [ "${EMPTY_SHADER_CACHE:-0}" = 1 ]; then
     rm -rf "$work/shader-cache"
     export MESA_SHADER_CACHE_DIR="$work/shader-cache"
   fi
-  local start end
+  local start end swap
+  rm -f "$work/swap-time"
   start=$(date +%s%N)
   if [ "$1" = floor ]; then
-    LD_PRELOAD="$work/first_swap_exit.so" "$work/floor" >/dev/null 2>&1 || true
+    FIRST_SWAP_TIME_FILE="$work/swap-time" LD_PRELOAD="$work/first_swap_exit.so" "$work/floor" >/dev/null 2>&1 || true
   else
-    LD_PRELOAD="$work/first_swap_exit.so" "$1/redline" --data-dir "$work/data" --seed 1 >/dev/null 2>&1 || true
+    FIRST_SWAP_TIME_FILE="$work/swap-time" LD_PRELOAD="$work/first_swap_exit.so" "$1/redline" --data-dir "$work/data" --seed 1 >/dev/null 2>&1 || true
   fi
   end=$(date +%s%N)
-  echo $(((end - start) / 1000))
+  # A run that never swapped counts its whole time.
+  swap=$(cat "$work/swap-time" 2>/dev/null || echo "$end")
+  echo "$(((swap - start) / 1000)) $(((end - start) / 1000))"
 }
 
 subjects=(floor "$build")
@@ -69,15 +75,24 @@ for subject in "${subjects[@]}"; do one_run "$subject" >/dev/null; done
 for _ in $(seq "$runs"); do
   for subject in "${subjects[@]}"; do echo "$subject $(one_run "$subject")"; done
 done | awk '
-  { t[$1, ++n[$1]] = $2 / 1000; if (!($1 in seen)) { seen[$1] = 1; order[++k] = $1 } }
+  function sort(v, m,   a, b, x) {
+    for (a = 1; a <= m; ++a) for (b = a + 1; b <= m; ++b) if (v[b] < v[a]) { x = v[a]; v[a] = v[b]; v[b] = x }
+  }
+  {
+    ++n[$1]; t[$1, n[$1]] = $2 / 1000; e[$1, n[$1]] = $3 / 1000
+    if (!($1 in seen)) { seen[$1] = 1; order[++k] = $1 }
+  }
   END {
     for (i = 1; i <= k; ++i) {
       s = order[i]; m = n[s]
-      for (a = 1; a <= m; ++a) v[a] = t[s, a]
-      for (a = 1; a <= m; ++a) for (b = a + 1; b <= m; ++b) if (v[b] < v[a]) { x = v[a]; v[a] = v[b]; v[b] = x }
-      median[s] = v[int((m + 1) / 2)]
+      for (a = 1; a <= m; ++a) { v[a] = t[s, a]; w[a] = e[s, a] }
+      sort(v, m); sort(w, m)
+      median[s] = v[int((m + 1) / 2)]; ended[s] = w[int((m + 1) / 2)]
       printf "%-20s runs %d  median %.1f ms  fastest %.1f ms  slowest %.1f ms", s, m, median[s], v[1], v[m]
       if (s != "floor") printf "  %.2fx the floor", median[s] / median["floor"]
       printf "\n"
     }
+    printf "to the process end (with its teardown):"
+    for (i = 1; i <= k; ++i) printf "  %s %.1f ms", order[i], ended[order[i]]
+    printf "\n"
   }'
