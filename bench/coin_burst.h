@@ -16,7 +16,7 @@
 namespace redline::bench {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr int kCoinsMoney = 200000;  // 10 000 coins
+inline constexpr int kCoinsMoney = FXSystem::kMaxCoinsPerBurst * FXSystem::kMoneyPerCoin;  // a whole burst
 
 inline ECSGameController& BuildCoinScene(Scene& scene) {
   GameObject& templates = scene.CreateObject("Templates");

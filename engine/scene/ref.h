@@ -18,12 +18,14 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(const std::shared_ptr<T>& object) : ptr_(object) {}
+  Ref(const std::shared_ptr<T>& object) : object_(object.get()), ptr_(object) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+  Ref(const Ref<U>& other) : object_(other.object_), ptr_(other.weak()) {}
 
   // The object, or nullptr when the reference is empty or its object is gone.
-  T* get() const { return ptr_.lock().get(); }
+  // Scene objects live and die on the frame's thread, so a look at the count
+  // is enough; a lock would cost two atomic updates on every use.
+  T* get() const { return ptr_.expired() ? nullptr : object_; }
   explicit operator bool() const { return !ptr_.expired(); }
   bool IsEmpty() const { return ptr_.expired(); }
 
@@ -43,6 +45,9 @@ class Ref {
       throw MissingReferenceError("the object of this reference has been destroyed or was never set");
     return *object;
   }
+  template <class U>
+  friend class Ref;
+  T* object_ = nullptr;  // read only while ptr_ has not expired
   std::weak_ptr<T> ptr_;
 };
 

@@ -94,9 +94,9 @@ void Scene::Register(GameObject& owner, const std::shared_ptr<Component>& compon
   const std::shared_ptr<Behaviour> behaviour(component, typed);
   typed->creationIndex_ = ++createdBehaviours_;
   const unsigned steps = typed->OverriddenSteps();
-  if (steps & Behaviour::kFixedUpdateStep) fixedUpdates_.push_back(behaviour);
-  if (steps & Behaviour::kUpdateStep) updates_.push_back(behaviour);
-  if (steps & Behaviour::kLateUpdateStep) lateUpdates_.push_back(behaviour);
+  if (steps & Behaviour::kFixedUpdateStep) fixedUpdates_.push_back({typed, behaviour});
+  if (steps & Behaviour::kUpdateStep) updates_.push_back({typed, behaviour});
+  if (steps & Behaviour::kLateUpdateStep) lateUpdates_.push_back({typed, behaviour});
   if (owner.activeInHierarchy()) Activate(*typed);
 }
 
@@ -168,8 +168,11 @@ void Scene::ForEachLiveBehaviour(const BehaviourList& list, Step step) {
   // Behaviours added during this pass wait for the next one.
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    auto behaviour = list[i].lock();
-    if (behaviour && behaviour->isActiveAndEnabled()) step(*behaviour);
+    const ListedBehaviour& entry = list[i];
+    if (entry.weak.expired() || !entry.behaviour->isActiveAndEnabled()) continue;
+    // Held through its step: the step may remove its own component.
+    const auto held = entry.weak.lock();
+    if (held) step(*held);
   }
 }
 
@@ -276,7 +279,7 @@ void Scene::ProcessDestroys(float deltaTime) {
   lists.clear();
   // Forget behaviours that are gone (the pending starts go in RunStarts).
   for (BehaviourList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
-    std::erase_if(*list, [](const std::weak_ptr<Behaviour>& b) { return b.expired(); });
+    std::erase_if(*list, [](const ListedBehaviour& b) { return b.weak.expired(); });
   // The destroyed objects are freed here, at the very end.
   destroyed.clear();
 }

@@ -83,7 +83,13 @@ class Scene {
     bool isComponent;
   };
   static void ReportError(const std::string& source, const std::exception& error);
-  using BehaviourList = std::vector<std::weak_ptr<Behaviour>>;
+  // The pointer is read only while `weak` has not expired, so the frame's
+  // steps can pass over an inactive behaviour without touching its counts.
+  struct ListedBehaviour {
+    Behaviour* behaviour;
+    std::weak_ptr<Behaviour> weak;
+  };
+  using BehaviourList = std::vector<ListedBehaviour>;
   void Register(GameObject& owner, const std::shared_ptr<Component>& component);
   // Puts a behaviour that has become active and enabled, and has not
   // started, in the list of starts, in creation order.

@@ -79,7 +79,7 @@ struct PreferenceStore::Statements {
   Statement rollback;
 };
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file, StoreSharing sharing) {
   store_detail::CheckPath(file);
   std::error_code error;
   // An empty file is what a store killed right after creating it leaves.
@@ -98,7 +98,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
       const std::string why = access(file.c_str(), W_OK) != 0 ? fmt::format(" ({})", std::strerror(errno)) : "";
       throw StoreError(file, fmt::format("the file is read-only{}, so progress could not be saved", why));
     }
-    store_detail::ConfigureConnection(db, file);
+    store_detail::ConfigureConnection(db, file, sharing == StoreSharing::Exclusive);
     store_detail::Migrate(db, file, version);
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(file, db));
   } catch (...) {

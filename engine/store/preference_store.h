@@ -59,11 +59,23 @@ struct StoredValue {
   std::string bytes;    // Text, Blob (may hold NUL bytes)
 };
 
+// Who else may use the file while a store has it open.
+enum class StoreSharing {
+  // Other connections (tools, a second reader) may read and write it; each
+  // commit takes and drops the file's locks.
+  Shared,
+  // Only this connection: the locks are taken once and held until the store
+  // closes, which saves the per-commit lock calls. For throwaway saves a
+  // single process drives, such as the balance simulator's players.
+  Exclusive,
+};
+
 class PreferenceStore {
  public:
   // Opens (or creates) the store file. Throws StoreError when the file exists
   // but is not a readable store; such a file is left exactly as it was.
-  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file,
+                                               StoreSharing sharing = StoreSharing::Shared);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;

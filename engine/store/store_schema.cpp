@@ -76,7 +76,10 @@ int InspectExistingFile(sqlite3* db, const std::filesystem::path& file) {
   return version;
 }
 
-void ConfigureConnection(sqlite3* db, const std::filesystem::path& file) {
+void ConfigureConnection(sqlite3* db, const std::filesystem::path& file, bool exclusive) {
+  // Set before the journal mode, so the WAL keeps its index in this
+  // process's memory instead of a shared-memory file.
+  if (exclusive) Exec(db, file, "PRAGMA locking_mode = EXCLUSIVE");
   std::vector<std::string> mode = QueryTexts(db, file, "PRAGMA journal_mode = WAL");
   if (mode.empty() || mode.front() != "wal") {
     throw StoreError(file, fmt::format("cannot use a WAL journal (journal mode stays \"{}\")",

@@ -19,8 +19,9 @@ inline constexpr int kApplicationId = 0x52444c4e;
 // was written by a newer build.
 int InspectExistingFile(sqlite3* db, const std::filesystem::path& file);
 
-// WAL journal and the durability level, see the definition for the trade-off.
-void ConfigureConnection(sqlite3* db, const std::filesystem::path& file);
+// WAL journal and the durability level, see the definition for the trade-off;
+// `exclusive` holds the file locks for the connection's whole life.
+void ConfigureConnection(sqlite3* db, const std::filesystem::path& file, bool exclusive);
 
 // Brings a file from `fromVersion` to kSchemaVersion in one transaction.
 void Migrate(sqlite3* db, const std::filesystem::path& file, int fromVersion);

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_raycast.h"
 #include "engine/ui/ui_find.h"
 #include "game/autoplay/pressable.h"
+#include "game/driving/add_money_system.h"
 #include "game/progression/tuning_parts.h"
 #include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
@@ -103,7 +104,7 @@ void GarageReader::Bind(Scene& scene) {
   labels_.clear();
   staminaBar_.reset();
   countersShown_.clear();
-  freePrices_.clear();
+  unspelledPrices_.clear();
   canvases_.clear();
   wallet_ = scene.FindComponent<MoneyManager>(true);
   walletAlive_ = wallet_ != nullptr ? std::weak_ptr<const void>(wallet_->weak_from_this()) : std::weak_ptr<const void>();
@@ -249,15 +250,16 @@ GarageView GarageReader::Read() {
       offer.forSale = button->interactable && button->enabled() && button->gameObject().activeSelf();
     const std::string kind = UpgradeName(offer.kind);
     offer.level = LevelFromLabel(LabelText(kind + "LevelText"));
-    const std::optional<int> shown = WholeNumber(LabelText(kind + "CostText"));
-    offer.shownFree = !shown;
+    const std::string& priceText = LabelText(kind + "CostText");
+    const std::optional<int> shown = WholeNumber(priceText);
+    offer.shownFree = priceText == kFreePriceText;
     if (shown) {
       offer.price = *shown;
     } else {
       const long long key = (static_cast<long long>(view.bike) * kUpgradeKindCount + index) * (1LL << 32) + offer.level;
-      auto found = freePrices_.find(key);
-      if (found == freePrices_.end())
-        found = freePrices_.emplace(key, GlobalManager::GetUpgradeCost(static_cast<UpgradeType>(index), offer.level)).first;
+      auto found = unspelledPrices_.find(key);
+      if (found == unspelledPrices_.end())
+        found = unspelledPrices_.emplace(key, GlobalManager::GetUpgradeCost(static_cast<UpgradeType>(index), offer.level)).first;
       offer.price = found->second;
     }
   }

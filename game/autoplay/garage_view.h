@@ -44,8 +44,8 @@ struct UpgradeOffer {
   // panel above it is shown (the tuning screen hides the panel).
   bool forSale = false;
   // What the next level costs: the label's number, or while the label reads
-  // FREE (the wallet is short, and a tap would ask for an advert) the game's
-  // own price for the next level.
+  // FREE (the wallet is short, and a tap would ask for an advert) or a
+  // shortened amount ("1.2M") the game's own price for the next level.
   int price = 0;
   bool shownFree = false;
   int level = 0;  // from "LEVEL n"
@@ -143,8 +143,9 @@ class GarageReader {
   std::vector<Canvas*> canvases_;
   std::string countersShown_;  // what the garage showed when the counters were read
   std::pair<int, int> counters_{};
-  // The game's price of a level shown FREE, by upgrade, level and bike.
-  std::unordered_map<long long, int> freePrices_;
+  // The game's price of a level whose label does not spell it out (FREE or
+  // shortened), by upgrade, level and bike.
+  std::unordered_map<long long, int> unspelledPrices_;
 };
 
 // The whole view of `scene`, looked up afresh (GarageReader::Read).

@@ -18,8 +18,6 @@ namespace {
 // Below this squared length a request's position means "no floating amount".
 constexpr float kNoPositionSqrMagnitude = 9.9999994e-11f;
 constexpr float kFloatingAmountSeconds = 2.0f;
-// An upgrade card's price when its level cannot rise.
-constexpr const char* kNotForSaleText = "MAX";
 
 }  // namespace
 
@@ -80,7 +78,7 @@ void AddMoneySystem::SetUpgradeTexts(int money) {
       // A price equal to the balance is affordable.
       const bool affordable = cost <= money;
       upgrades.upgradeAdImages.at(i)->sprite = upgrades.upgradeAdSprites.at(affordable ? 0 : 1);
-      label.text = affordable ? AmountText(cost, kUpgradePriceDigits) : "FREE";
+      label.text = affordable ? AmountText(cost, kUpgradePriceDigits) : kFreePriceText;
     }
   }
 }

@@ -9,6 +9,12 @@
 
 namespace redline {
 
+// An upgrade card's price while the wallet is short of it: a tap asks for an
+// advert instead.
+inline constexpr const char* kFreePriceText = "FREE";
+// An upgrade card's price when its level cannot rise.
+inline constexpr const char* kNotForSaleText = "MAX";
+
 class AddMoneySystem : public IEcsSystem {
  public:
   void Init() override;

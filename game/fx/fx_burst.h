@@ -1,8 +1,8 @@
 #pragma once
 // What the scenes set aside for the effects' largest burst: the coins of a
-// Coins effect at its cap (200 000 money or more), each a copy of the coin template (an object
-// with an image), a grow-then-fly sequence of two tweens and a
-// deferred destroy, all made in one frame.
+// Coins effect at its cap (2 000 money or more), each a copy of the coin
+// template (an object with an image), a grow-then-fly sequence of two tweens
+// and a deferred destroy, all made in one frame.
 #include <cstddef>
 
 #include "engine/runtime/burst_reservation.h"

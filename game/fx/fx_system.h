@@ -20,7 +20,10 @@ class FXSystem : public IEcsSystem {
   static constexpr int kMoneyPerCoin = 20;
   // ...up to this many in one burst; past it each coin stands for a larger
   // share of the amount (the wallet is paid the whole amount either way).
-  static constexpr int kMaxCoinsPerBurst = 10000;
+  // A hundred 64-unit coins already cover the 300 x 360 spawn area four
+  // deep: more read as the same heap on screen, yet each costs an object and
+  // a tween sequence for its second of flight.
+  static constexpr int kMaxCoinsPerBurst = 100;
 
   // The coins one Coins effect of `count` money builds.
   static constexpr int CoinsFor(int count) {

@@ -3,6 +3,7 @@
 // its one hit test for all buttons says what a hit test per button says.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/runtime/engine.h"
@@ -10,10 +11,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_find.h"
 #include "engine/ui/ui_raycast.h"
+#include "game/autoplay/demo_policy.h"
 #include "game/autoplay/garage_view.h"
 #include "game/autoplay/pressable.h"
 #include "game/scenes/game_scene.h"
+#include "game/world/amount_text.h"
 #include "game/world/game_settings_loader.h"
+#include "game/world/global_manager.h"
 #include "game/world/money_manager.h"
 #include "tests/support/dyno_scene.h"
 
@@ -21,6 +25,7 @@ namespace redline::autoplay {
 namespace {
 
 using testing::DynoScene;
+using testing::DynoSceneOptions;
 using testing::ReturningPlayer;
 
 TEST(GarageReader, ASceneWithoutTheGarageYetIsLookedUpAfreshOnEveryRead) {
@@ -92,6 +97,43 @@ TEST(GarageReader, OneHitTestForEveryButtonAnswersAsOneTestEach) {
   for (const PartOffer& part : view.parts)
     EXPECT_EQ(part.pressable, pressable(PartButtonName(part.position).c_str())) << part.position;
   EXPECT_TRUE(view.tuningBackPressable);
+}
+
+// A late level's price no longer fits its card and reads "1.2M" and the like:
+// it is still a price the wallet pays, not the advert's FREE, and the demo
+// player buys it.
+TEST(GarageReader, AShortenedPriceIsTheGamesPriceAndTheLevelIsBought) {
+  struct Case {
+    int money;
+    bool free;
+  };
+  for (const Case c : {Case{2000000000, false}, Case{1000, true}}) {
+    SCOPED_TRACE(c.money);
+    DynoSceneOptions options = ReturningPlayer(c.money);
+    options.saved = [] {
+      std::array<int, GameSettings::kUpgradeTypeCount> levels{};
+      for (int i = 0; i < 3; ++i) levels[std::size_t(i)] = 90;  // each next level costs millions
+      std::array<bool, GameSettings::kTuningPartCount> fitted{};
+      fitted.fill(true);  // no part left to buy first
+      GlobalManager::SaveBike(levels, fitted);
+    };
+    DynoScene game(options);
+    game.Frame();
+    GarageReader reader;
+    reader.Bind(game.engine().scene());
+    const GarageView view = reader.Read();
+    const UpgradeOffer& stamina = view.upgrade(UpgradeKind::Stamina);
+    const int cost = GlobalManager::GetUpgradeCost(GlobalManager::UpgradeType::Stamina, stamina.level);
+    ASSERT_GT(cost, 999999);
+    EXPECT_EQ(game.text("StaminaCostText").text, c.free ? std::string("FREE") : AmountText(cost, kUpgradePriceDigits));
+    EXPECT_EQ(stamina.shownFree, c.free);
+    EXPECT_EQ(stamina.price, cost);
+    if (!c.free) {
+      // A player not minded to race yet spends first.
+      const Action next = DemoPolicy().Decide(view, /*revving=*/false, PlayerUrges{.styled = true});
+      EXPECT_EQ(next.intent, Intent::Upgrade) << next.button;
+    }
+  }
 }
 
 }  // namespace

@@ -192,14 +192,13 @@ Ecs::FXEvent Coins(int count) {
 }
 
 // Up to the cap of one burst; past it every coin stands for a larger share.
-TEST(CoinsEffect, OneCoinPerTwentyReceivedUpToTenThousand) {
+TEST(CoinsEffect, OneCoinPerTwentyReceivedUpToAHundred) {
   struct Case {
     int count;
     std::size_t coins;
   };
-  const Case cases[] = {{19, 0},          {20, 1},         {39, 1},       {45, 2},
-                        {0, 0},           {-400, 0},       {1000, 50},    {199999, 9999},
-                        {200000, 10000},  {1000000, 10000}, {INT_MAX, 10000}};
+  const Case cases[] = {{19, 0},     {20, 1},      {39, 1},        {45, 2},     {0, 0},      {-400, 0},
+                        {1000, 50},  {1999, 99},   {2000, 100},    {2019, 100}, {1000000, 100}, {INT_MAX, 100}};
   for (const Case& c : cases) {
     FxScene fx;
     fx.Raise(Coins(c.count));

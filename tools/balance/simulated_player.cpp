@@ -42,7 +42,8 @@ class Sitting {
  public:
   Sitting(const SimulatedPlayer& player, const GameSettings& settings, double startedAt, double calendarOffset)
       : startedAt_(startedAt) {
-    store_ = PreferenceStore::Open(player.saveDirectory / "save.db");
+    // The player's own temporary save: nothing else opens it.
+    store_ = PreferenceStore::Open(player.saveDirectory / "save.db", StoreSharing::Exclusive);
     PreferenceStore::Install(store_.get());
     GlobalManager::ResetEvents();
     outside_.emplace(toolkit::local::LocalServicesConfig{player.saveDirectory, {}, toolkit::DependencyStatus::Available});

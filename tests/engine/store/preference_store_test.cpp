@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <variant>
@@ -181,6 +185,36 @@ TEST_F(PreferenceStoreTest, EveryChangeIsCommittedWhenTheCallReturns) {
   store->SetInt("LEVEL", 1);
   store->DeleteAll();
   EXPECT_EQ(ReadCommitted(file_, "LEVEL"), std::nullopt);
+}
+
+// An exclusive store keeps its commits in the WAL like a shared one: a
+// process that dies without closing leaves them for the next opener, and the
+// file then opens either way.
+TEST_F(PreferenceStoreTest, AnExclusiveStoresCommitsOutliveItsProcessAndTheFileStaysShareable) {
+  PreferenceStore::Open(file_)->SetInt("LEVEL", 2);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = PreferenceStore::Open(file_, StoreSharing::Exclusive);
+    sqlite3_stmt* mode = nullptr;
+    sqlite3_prepare_v2(store->Connection(), "PRAGMA locking_mode", -1, &mode, nullptr);
+    const bool exclusive = sqlite3_step(mode) == SQLITE_ROW &&
+                           std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "exclusive";
+    sqlite3_finalize(mode);
+    const bool read = exclusive && store->GetInt("LEVEL") == 2;
+    store->SetInt("MONEY", 5);
+    store.release();  // no close, no checkpoint: what a kill leaves
+    std::_Exit(read ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not in exclusive mode, or the shared store's value was not read";
+  EXPECT_EQ(ReadCommitted(file_, "MONEY"), "5");
+  auto shared = OpenStore();
+  EXPECT_EQ(shared->GetInt("MONEY"), 5);
+  shared.reset();
+  EXPECT_EQ(PreferenceStore::Open(file_, StoreSharing::Exclusive)->GetInt("LEVEL"), 2);
 }
 
 TEST_F(PreferenceStoreTest, OpenCreatesMissingFoldersAndUsesAWalJournal) {
