@@ -12,7 +12,8 @@ namespace redline {
 
 inline constexpr std::size_t kReservedBurstCoins = FXSystem::kMaxCoinsPerBurst;
 // Small-block memory one coin takes (measured: fx_first_burst_bench's
-// small_block_bytes counter over its coins, rounded up).
+// small_block_bytes counter over its coins, rounded up, when a burst held
+// 10 000 coins and the bench scene's own objects were a negligible share).
 inline constexpr std::size_t kSmallBlockBytesPerCoin = 1536;
 
 inline constexpr BurstReservation kCoinBurstReservation{
