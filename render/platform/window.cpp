@@ -5,7 +5,6 @@
 #include <string>
 
 #include "render/gl/gl.h"
-#include "render/platform/gl_driver_preload.h"
 
 namespace redline::render {
 
@@ -14,8 +13,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (why) *why = std::move(reason);
     return nullptr;
   };
-  // Loaded beside SDL's video start; SDL would load it in window creation.
-  GlDriverPreload glDriver = GlDriverPreload::Start();
   // Without a Wayland session only X can show a window; asking Wayland
   // first would just print a complaint about XDG_RUNTIME_DIR. A hidden
   // window may also live on SDL's offscreen driver (software GL, no screen).
