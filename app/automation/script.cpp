@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/bounded_file.h"
+#include "toolkit/base/bounded_file.h"
 
 namespace redline::app {
 namespace {
@@ -99,8 +99,8 @@ Script ParseScript(std::string_view text, std::string source, const CommandRegis
 Script LoadScript(const std::filesystem::path& file, const CommandRegistry& commands) {
   std::string text;
   try {
-    text = ReadBoundedFile(file, kMaxScriptBytes);
-  } catch (const FileReadError& error) {
+    text = toolkit::ReadBoundedFile(file, kMaxScriptBytes);
+  } catch (const toolkit::FileReadError& error) {
     throw ScriptError(fmt::format("cannot read script {}", error.what()));
   }
   return ParseScript(text, file.string(), commands);

@@ -16,15 +16,10 @@ namespace redline::log {
 enum class Level { Info, Warning, Error };
 
 // Control characters in `message` are written as escapes (see
-// EscapeControlCharacters): log lines carry values read from files and the
-// network, which must not start lines of their own or reach a terminal as
-// escape sequences.
+// toolkit::EscapeControlCharacters): log lines carry values read from files
+// and the network, which must not start lines of their own or reach a
+// terminal as escape sequences.
 void Write(Level level, std::string_view message);
-
-// "\n", "\r" and "\t" as those two characters, other C0 controls and DEL
-// as "\xHH", the C1 controls (U+0080 to U+009F, which some terminals take as
-// the start of a sequence) as "\u00HH"; everything else unchanged.
-std::string EscapeControlCharacters(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

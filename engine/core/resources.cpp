@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/core/bounded_file.h"
 #include "redline/source_paths.h"
+#include "toolkit/base/bounded_file.h"
 
 namespace redline::resources {
 namespace {
@@ -50,8 +50,8 @@ std::filesystem::path PathOf(std::string_view relativePath) {
 
 std::optional<std::string> LoadText(std::string_view relativePath, std::string* error) {
   try {
-    return ReadBoundedFile(PathOf(relativePath));
-  } catch (const FileReadError& failure) {
+    return toolkit::ReadBoundedFile(PathOf(relativePath));
+  } catch (const toolkit::FileReadError& failure) {
     if (error) *error = failure.what();
     return std::nullopt;
   }

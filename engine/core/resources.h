@@ -26,7 +26,7 @@ void SetRoot(std::filesystem::path root);  // tests and tools
 
 std::filesystem::path PathOf(std::string_view relativePath);
 // The whole text of the file, or nothing when it is missing, unreadable, not
-// a regular file or larger than kMaxDataFileBytes; `error` (if given) then
+// a regular file or larger than toolkit::kMaxDataFileBytes; `error` (if given) then
 // names the path and the cause.
 std::optional<std::string> LoadText(std::string_view relativePath, std::string* error = nullptr);
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "host/log_text.h"
+#include "toolkit/base/control_characters.h"
 
 namespace redline::toolkit::log {
 namespace {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "host/bounded_file.h"
+#include "toolkit/base/bounded_file.h"
 #include "hub/corvo_games_loger.h"
 #include "settings/encryption.h"
 #include "settings/secure_wipe.h"

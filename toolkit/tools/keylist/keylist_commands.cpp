@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "host/bounded_file.h"
+#include "toolkit/base/bounded_file.h"
 #include "settings/encryption.h"
 #include "toolkit/settings/keys.h"
 #include "toolkit/settings/settings_errors.h"

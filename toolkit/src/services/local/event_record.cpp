@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "host/log_text.h"
+#include "toolkit/base/control_characters.h"
 
 namespace redline::toolkit::local {
 

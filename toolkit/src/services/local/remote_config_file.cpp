@@ -7,7 +7,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "host/bounded_file.h"
+#include "toolkit/base/bounded_file.h"
 #include "host/toolkit_log.h"
 
 namespace redline::toolkit::local {

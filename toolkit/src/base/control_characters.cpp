@@ -1,4 +1,4 @@
-#include "host/log_text.h"
+#include "toolkit/base/control_characters.h"
 
 #include <cstdio>
 

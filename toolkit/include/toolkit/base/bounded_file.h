@@ -1,6 +1,6 @@
 #pragma once
-// Reading a whole file that the game does not control (settings assets, the
-// remote configuration, scripts, key lists) without trusting it: only a
+// Reading a whole file that the program does not control (settings assets,
+// the remote configuration, key lists, scripts) without trusting it: only a
 // regular file is read, never a FIFO, device or directory, and never more
 // than a stated number of bytes, so a wrong file is an error instead of a
 // hang or an unbounded read.
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace redline {
+namespace redline::toolkit {
 
 // what() is "PATH: CAUSE".
 class FileReadError : public std::runtime_error {
@@ -31,4 +31,4 @@ inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;  // 4 MiB
 // not a regular file, larger than maxBytes.
 std::string ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxDataFileBytes);
 
-}  // namespace redline
+}  // namespace redline::toolkit

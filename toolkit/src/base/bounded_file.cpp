@@ -1,14 +1,14 @@
-#include "engine/core/bounded_file.h"
+#include "toolkit/base/bounded_file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 
-namespace redline {
+namespace redline::toolkit {
 namespace {
 
 // Closes the descriptor on every path out.
@@ -68,4 +68,4 @@ std::string ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBy
   return content;
 }
 
-}  // namespace redline
+}  // namespace redline::toolkit

@@ -1,4 +1,4 @@
-#include "engine/core/bounded_file.h"
+#include "toolkit/base/bounded_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace redline {
+namespace redline::toolkit {
 namespace {
 
 std::string CauseOf(const std::filesystem::path& path, std::size_t maxBytes = kMaxDataFileBytes) {
@@ -48,4 +48,4 @@ TEST(BoundedFile, RefusesWhatIsNotASmallRegularFile) {
 }
 
 }  // namespace
-}  // namespace redline
+}  // namespace redline::toolkit
