@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "tools/balance/child_result.h"
 
 namespace redline::balance {
 namespace {
@@ -20,8 +19,7 @@ std::filesystem::path RecordFile(const std::filesystem::path& scratch, std::size
   return scratch / ("player-" + std::to_string(index) + ".json");
 }
 
-// In the child: play, write the record, leave without running the parent's
-// clean-up (its temporary folders belong to the parent).
+// In the child: play and write the record.
 [[noreturn]] void PlayInChild(const PlayerJob& job, const std::filesystem::path& file) {
   // The game's log lines would interleave from every child: each keeps its own.
   const std::filesystem::path logFile = job.logFile.empty() ? "/dev/null" : job.logFile;
@@ -31,21 +29,12 @@ std::filesystem::path RecordFile(const std::filesystem::path& scratch, std::size
     dup2(log, STDOUT_FILENO);
     close(log);
   }
-  int status = 0;
-  try {
+  WriteResultAndExit(file, [&job] {
     resources::SetRoot(job.variant->assets);
     SimulatedPlayer player = job.player;
     if (!job.logFile.empty()) player.log = &std::cerr;
-    const PlayerRecord record = Play(player, job.variant->settings);
-    std::ofstream out(file);
-    out << ToJson(record).dump();
-    out.close();
-    status = out ? 0 : 3;
-  } catch (const std::exception& error) {
-    std::ofstream(file.string() + ".error") << error.what();
-    status = 2;
-  }
-  std::_Exit(status);
+    return ToJson(Play(player, job.variant->settings));
+  });
 }
 
 PlayerRecord Failed(const PlayerJob& job, std::string why) {
@@ -87,23 +76,17 @@ std::vector<PlayerRecord> RunPlayers(std::vector<PlayerJob> jobs, int parallel, 
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     const int status = statuses[i];
     const std::filesystem::path file = RecordFile(scratch, i);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-      std::ifstream in(file);
-      std::ostringstream text;
-      text << in.rdbuf();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kChildWroteResult) {
       try {
-        records.push_back(PlayerRecordFromJson(nlohmann::json::parse(text.str())));
+        records.push_back(PlayerRecordFromJson(nlohmann::json::parse(ReadWholeFile(file))));
         continue;
       } catch (const std::exception& error) {
         records.push_back(Failed(jobs[i], std::string("its record is unreadable: ") + error.what()));
         continue;
       }
     }
-    std::ifstream why(file.string() + ".error");
-    std::ostringstream message;
-    message << why.rdbuf();
-    if (!message.str().empty())
-      records.push_back(Failed(jobs[i], message.str()));
+    if (const std::string why = ChildFailure(file); !why.empty())
+      records.push_back(Failed(jobs[i], why));
     else if (WIFSIGNALED(status))
       records.push_back(Failed(jobs[i], std::string("the player's process died: ") + strsignal(WTERMSIG(status))));
     else

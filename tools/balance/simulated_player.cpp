@@ -6,9 +6,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <exception>
-#include <fstream>
-#include <sstream>
 #include <memory>
 #include <optional>
 
@@ -23,6 +20,7 @@
 #include "game/world/global_manager.h"
 #include "toolkit/services/local/local_services.h"
 #include "toolkit/services/toolkit_clock.h"
+#include "tools/balance/child_result.h"
 
 namespace redline::balance {
 namespace {
@@ -141,37 +139,20 @@ nlohmann::json SittingInChild(const SimulatedPlayer& player, const GameSettings&
   if (player.log) player.log->flush();
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error(std::string("cannot start a sitting's process: ") + std::strerror(errno));
-  if (child == 0) {
-    int status = 0;
-    try {
-      std::ofstream out(file);
-      out << PlaySitting(player, settings, traits, carried, index, until).dump();
-      out.close();
-      status = out ? 0 : 3;
-    } catch (const std::exception& error) {
-      std::ofstream(file.string() + ".error") << error.what();
-      status = 2;
-    }
-    std::_Exit(status);
-  }
+  if (child == 0)
+    WriteResultAndExit(file, [&] { return PlaySitting(player, settings, traits, carried, index, until); });
   int status = 0;
   if (waitpid(child, &status, 0) < 0) throw std::runtime_error("waiting for a sitting's process failed");
-  std::ifstream why(file.string() + ".error");
-  if (why) {
-    std::ostringstream message;
-    message << why.rdbuf();
-    throw std::runtime_error("sitting " + std::to_string(index + 1) + ": " + message.str());
-  }
+  if (const std::string why = ChildFailure(file); !why.empty())
+    throw std::runtime_error("sitting " + std::to_string(index + 1) + ": " + why);
   if (WIFSIGNALED(status))
     throw std::runtime_error("sitting " + std::to_string(index + 1) + ": the game's process died: " +
                              strsignal(WTERMSIG(status)));
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.str().empty())
+  const std::string text = ReadWholeFile(file);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != kChildWroteResult || text.empty())
     throw std::runtime_error("sitting " + std::to_string(index + 1) + ": the game's process ended with status " +
                              std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
-  return nlohmann::json::parse(text.str());
+  return nlohmann::json::parse(text);
 }
 
 }  // namespace
