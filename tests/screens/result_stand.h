@@ -49,6 +49,16 @@ class ResultStand {
   // The race system's end of a race, and the result screen's buttons showing.
   void EndRace(bool isWin) { GlobalManager::WinLose(isWin); }
   void WaitForButtons() { dyno->Frame(2 * kFramesPerSecond); }
+  // The race button and the whole race as it runs, up to its result screen
+  // and that screen's buttons.
+  void RaceToTheResult() {
+    Tap("RaceButton");
+    for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
+      dyno->Frame();
+      if (dyno->object("WinScreen").activeInHierarchy() || dyno->object("LoseScreen").activeInHierarchy()) break;
+    }
+    WaitForButtons();
+  }
 
   // A finger's tap: down in one frame, up (the click) in the next.
   void PressDown(const std::string& button) {

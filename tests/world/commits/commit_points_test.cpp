@@ -172,13 +172,8 @@ bool Active(DynoScene& scene, const std::string& name) {
 // The race button, the race to its end, the plain collect and the garage.
 bool RaceAndCollect(ResultStand& stand) {
   DynoScene& scene = stand.scene();
-  stand.Tap("RaceButton");
-  for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
-    scene.Frame();
-    if (Active(scene, "WinScreen") || Active(scene, "LoseScreen")) break;
-  }
+  stand.RaceToTheResult();
   const bool won = Active(scene, "WinScreen");
-  stand.WaitForButtons();
   stand.Tap(won ? "WinClaimButton" : "LoseClaimButton");
   scene.Frame(2 * kFramesPerSecond);
   return won;

@@ -19,17 +19,6 @@ bool Active(DynoScene& scene, const std::string& name) {
   return scene.object(name).activeInHierarchy();
 }
 
-// The race button and the race, up to its result screen and its buttons.
-void RaceToTheResult(ResultStand& stand) {
-  DynoScene& scene = stand.scene();
-  stand.Tap("RaceButton");
-  for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
-    scene.Frame();
-    if (Active(scene, "WinScreen") || Active(scene, "LoseScreen")) break;
-  }
-  stand.WaitForButtons();
-}
-
 void BuyUntilReady(ResultStand& stand) {
   DynoScene& scene = stand.scene();
   for (int tap = 0; tap < 200 && scene.upgrades().totalUpgradesCount < GlobalManager::GetNeededUpgrades() + 2;
@@ -74,7 +63,7 @@ TEST_P(GameEndedOnTheResultScreen, TheNextStartPaysWhatWasNotCollectedOnce) {
     ResultStand stand(options);
     if (c.win) BuyUntilReady(stand);
     prize = GlobalManager::GetWinMoney();
-    RaceToTheResult(stand);
+    stand.RaceToTheResult();
     ASSERT_TRUE(Active(stand.scene(), c.win ? "WinScreen" : "LoseScreen"));
     if (c.collect == Collect::Plain) stand.Tap(c.win ? "WinClaimButton" : "LoseClaimButton");
     if (c.collect == Collect::AdvertClosedEarly || c.collect == Collect::AdvertRewarded) {
@@ -128,7 +117,7 @@ TEST(TutorialRestart, ARaceWonButNotCollectedIsPaidAndEndsTheTutorialAsTheCollec
     stand.Tap("StartMoneyButton");
     for (std::size_t stage = 0; stage < 3; ++stage) stand.Tap(kGuided[stage]);
     prize = GlobalManager::GetWinMoney();
-    RaceToTheResult(stand);
+    stand.RaceToTheResult();
     ASSERT_TRUE(Active(stand.scene(), "WinScreen")) << "the tutorial's race is won";
     walletAtTheEnd = stand.Wallet();
   }
