@@ -1,27 +1,15 @@
 #include "tools/balance/balance_options.h"
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "game/scenes/bike_design_loader.h"
 #include "game/world/game_settings_loader.h"
+#include "toolkit/base/bounded_file.h"
 
 namespace redline::balance {
 namespace {
-
-std::string ReadWhole(const std::filesystem::path& file, const std::string& what) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error))
-    throw BalanceInputError(file.string() + ": the " + what + " file is missing or not a regular file");
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) throw BalanceInputError(file.string() + ": the " + what + " file cannot be read");
-  return text.str();
-}
 
 GameSettings CheckedSettings(const std::string& text, const std::string& source) {
   try {
@@ -33,7 +21,7 @@ GameSettings CheckedSettings(const std::string& text, const std::string& source)
 
 void CheckBikes(const std::filesystem::path& file) {
   try {
-    LoadBikeDesigns(ReadWhole(file, "bikes"), file.string());
+    LoadBikeDesigns(ReadInputFile(file, "bikes"), file.string());
   } catch (const SettingsError& error) {
     throw BalanceInputError(error.what());
   }
@@ -94,11 +82,19 @@ std::filesystem::path AssetFolder(const std::filesystem::path& shippedAssets, co
   return folder;
 }
 
+std::string ReadInputFile(const std::filesystem::path& file, const std::string& what) {
+  try {
+    return toolkit::ReadBoundedFile(file);
+  } catch (const toolkit::FileReadError& error) {
+    throw BalanceInputError(file.string() + ": the " + what + " file cannot be read: " + error.cause());
+  }
+}
+
 std::vector<PreparedVariant> PrepareVariants(const BalanceOptions& options, const std::filesystem::path& shippedAssets) {
   const std::filesystem::path settingsA = options.settings.empty() ? shippedAssets / "GameSettings.json" : options.settings;
   const std::filesystem::path bikesA =
       options.bikes.empty() ? shippedAssets / std::string(kBikeCatalogueAsset) : options.bikes;
-  const std::string textA = ReadWhole(settingsA, "settings");
+  const std::string textA = ReadInputFile(settingsA, "settings");
   CheckBikes(bikesA);
   std::vector<PreparedVariant> variants;
   if (options.sweep) {
@@ -121,7 +117,7 @@ std::vector<PreparedVariant> PrepareVariants(const BalanceOptions& options, cons
     CheckBikes(bikesB);
     std::string label = "B: " + options.compareSettings->filename().string();
     if (label == "B: " + settingsA.filename().string()) label = "B: " + options.compareSettings->string();
-    variants.push_back({label, CheckedSettings(ReadWhole(*options.compareSettings, "settings"),
+    variants.push_back({label, CheckedSettings(ReadInputFile(*options.compareSettings, "settings"),
                                                options.compareSettings->string()),
                         bikesB});
   }

@@ -41,6 +41,11 @@ struct PreparedVariant {
   std::filesystem::path bikes;  // the checked catalogue file
 };
 
+// A file the designer names (settings, bikes, Chart.js), read whole through
+// the bounded reader; a BalanceInputError names the file, what it is for
+// (`what`: "settings") and the cause.
+std::string ReadInputFile(const std::filesystem::path& file, const std::string& what);
+
 // Loads and checks every variant the options name; throws BalanceInputError.
 std::vector<PreparedVariant> PrepareVariants(const BalanceOptions& options, const std::filesystem::path& shippedAssets);
 

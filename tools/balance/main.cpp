@@ -9,7 +9,6 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -38,14 +37,6 @@ std::filesystem::path ProfileFolder() {
     if (std::filesystem::is_directory(installed, error)) return installed;
   }
   return REDLINE_BALANCE_PROFILES_DIR;
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw BalanceInputError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // A temporary folder for the saves, the records and the asset folders, gone at the end.
@@ -77,7 +68,8 @@ int Run(const BalanceOptions& options) {
       throw BalanceInputError(error.what());
     }
   }
-  const std::string chartJs = ReadFile(options.chartJs ? *options.chartJs : std::filesystem::path(kDefaultChartJs));
+  const std::string chartJs =
+      ReadInputFile(options.chartJs ? *options.chartJs : std::filesystem::path(kDefaultChartJs), "Chart.js");
 
   Scratch scratch;
   if (options.logs) std::filesystem::create_directories(*options.logs);

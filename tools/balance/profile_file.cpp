@@ -1,9 +1,9 @@
 #include "tools/balance/profile_file.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "toolkit/base/bounded_file.h"
 
 namespace redline::balance {
 namespace {
@@ -92,11 +92,13 @@ autoplay::PlayerProfile ParseProfile(std::string_view jsonText, const std::strin
 }
 
 autoplay::PlayerProfile LoadProfileFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ProfileError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseProfile(text.str(), file.string());
+  std::string text;
+  try {
+    text = toolkit::ReadBoundedFile(file);
+  } catch (const toolkit::FileReadError& error) {
+    throw ProfileError(file.string() + ": cannot be read: " + error.cause());
+  }
+  return ParseProfile(text, file.string());
 }
 
 std::filesystem::path ProfilePath(const std::string& nameOrPath, const std::filesystem::path& folder) {
