@@ -3,6 +3,7 @@
 // loader's words, and the HTML page drawn by headless Chromium without a
 // script error.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -83,6 +84,28 @@ TEST(BalanceCommand, ABrokenSettingsFileIsRefusedWithTheLoadersMessage) {
   const Ran sweep = Balance(dir.File("out"), "--sweep cof[9]=1,2");
   EXPECT_EQ(sweep.status, 2) << sweep.output;
   EXPECT_NE(sweep.output.find("cof"), std::string::npos) << sweep.output;
+}
+
+// A designer's path that names no regular file (a FIFO nobody writes to, a
+// device that never ends) is refused at once, naming the file and its role,
+// instead of being read until it ends.
+TEST(BalanceCommand, AnInputPathThatIsNoRegularFileIsRefusedAtOnce) {
+  testing::TempDir dir("redline-balance-cmd");
+  const std::filesystem::path fifo = dir.File("settings.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string options;
+    std::string named;
+  };
+  const Case cases[] = {{"--settings " + Quoted(fifo), fifo.string() + ": the settings file"},
+                        {"--chart-js /dev/zero", "/dev/zero: the Chart.js file"},
+                        {"--profile " + Quoted(dir.path()), dir.path().string() + ": cannot be read"}};
+  for (const Case& c : cases) {
+    const Ran ran = Shell("timeout 20 " + std::string(REDLINE_BALANCE_EXE) + " --players 1 --hours 0.01 --out " +
+                          Quoted(dir.File("out")) + " " + c.options);
+    EXPECT_EQ(ran.status, 2) << c.options << "\n" << ran.output;
+    EXPECT_NE(ran.output.find(c.named), std::string::npos) << ran.output;
+  }
 }
 
 TEST(BalanceCommand, TheReportPageDrawsItsChartsInHeadlessChromium) {
